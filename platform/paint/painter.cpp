@@ -1,0 +1,132 @@
+#include "platform/paint/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform::paint {
+namespace {
+
+constexpr int mostBoxes = 12;
+
+// A picture that has only moved lands on whole pixels, where it stays sharp and is quick to copy.
+Matrix snapped(const Matrix& m) {
+  const bool onlyMoved = std::abs(m.a - 1) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d - 1) < 1e-6;
+  return onlyMoved ? Matrix::translation({std::round(m.e), std::round(m.f)}) : m;
+}
+
+void clipTo(cairo_t* context, const Rect& box) {
+  cairo_rectangle(context, box.x, box.y, box.width, box.height);
+  cairo_clip(context);
+}
+
+}  // namespace
+
+void Painter::resize(int width, int height) {
+  cache_.resize(width, height);
+  image_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  screen_ = {0, 0, 1.0 * width, 1.0 * height};
+  painted_.reset();
+  expected_.clear();
+}
+
+std::vector<PixelBox> Painter::paint(const Stage& stage) {
+  std::vector<Layer> layers = layersOf(stage);
+  const Region changed = changedArea(layers);
+  painted_ = std::move(layers);
+
+  const int count = cairo_region_num_rectangles(changed.get());
+  std::vector<PixelBox> boxes(count > mostBoxes ? 1 : count);
+  for (int i = 0; i < std::ssize(boxes); ++i) cairo_region_get_rectangle(changed.get(), i, &boxes[i]);
+  if (count > mostBoxes) cairo_region_get_extents(changed.get(), boxes.data());
+  for (const PixelBox& box : boxes) repaint(box);
+  cairo_surface_flush(image_.get());
+  return boxes;
+}
+
+void Painter::lookAhead(const Stage& stage) {
+  if (stage.expected() == expected_) return;
+  expected_ = stage.expected();
+  std::vector<Sprite> sprites;
+  for (const DrawingPtr& drawing : expected_)
+    std::ranges::move(possibleSprites(*drawing), std::back_inserter(sprites));
+  cache_.prepare(sprites);
+}
+
+void Painter::writePng(const std::filesystem::path& file) const {
+  if (cairo_surface_write_to_png(image_.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
+std::vector<Painter::Layer> Painter::layersOf(const Stage& stage) {
+  std::vector<Sprite> sprites = visibleSprites(stage);
+  std::erase_if(
+      sprites, [](const Sprite& sprite) { return !sprite.rest.invertible() || !sprite.matrix.invertible(); });
+  const auto rasters = cache_.fetch(sprites);
+  const Matrix& toScreen = cache_.toScreen();
+  std::vector<Layer> layers;
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const Sprite& sprite = sprites[i];
+    const Rect atRest = asRect(rasters[i]->box());
+    const Matrix moved = snapped(toScreen * sprite.matrix * (toScreen * sprite.rest).inverse());
+    const Rect box = asRect(pixelsAround(moved.map(atRest).intersection(toScreen.map(sprite.window))));
+    if (!box.empty())
+      layers.push_back({rasters[i], moved * Matrix::translation({atRest.x, atRest.y}), sprite.opacity, box});
+  }
+  return layers;
+}
+
+// Pairs off the layers that are in both lists in the same order; all others have changed.
+Region Painter::changedArea(const std::vector<Layer>& layers) const {
+  Region changed(cairo_region_create());
+  const auto mark = [&](const Rect& area) {
+    const PixelBox box = pixelsAround(area);
+    cairo_region_union_rectangle(changed.get(), &box);
+  };
+  if (!painted_) {
+    mark(screen_);
+    return changed;
+  }
+  auto old = painted_->begin();
+  for (const Layer& layer : layers) {
+    const auto match = std::find(old, painted_->end(), layer);
+    if (match == painted_->end()) {
+      mark(layer.box);
+      continue;
+    }
+    for (; old != match; ++old) mark(old->box);
+    ++old;
+  }
+  for (; old != painted_->end(); ++old) mark(old->box);
+  return changed;
+}
+
+void Painter::repaint(const PixelBox& box) const {
+  const Rect area = asRect(box);
+  const Context owned(cairo_create(image_.get()));
+  cairo_t* context = owned.get();
+  clipTo(context, area);
+
+  // Nothing shows from under the topmost layer that hides the whole box.
+  const auto hiding = std::find_if(painted_->rbegin(), painted_->rend(), [&](const Layer& layer) {
+    const bool upright = layer.matrix == Matrix::translation({layer.matrix.e, layer.matrix.f});
+    return layer.raster->opaque() && layer.opacity >= 1 && upright && layer.box.intersection(area) == area;
+  });
+  if (hiding == painted_->rend()) cairo_paint(context);
+  for (auto layer = hiding == painted_->rend() ? painted_->begin() : hiding.base() - 1;
+       layer != painted_->end(); ++layer) {
+    if (layer->box.intersection(area).empty()) continue;
+    const Matrix& m = layer->matrix;
+    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.e, m.f};
+    cairo_save(context);
+    clipTo(context, layer->box);
+    cairo_set_matrix(context, &matrix);
+    cairo_set_source_surface(context, layer->raster->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(context, layer->opacity);
+    cairo_restore(context);
+  }
+}
+
+}  // namespace platform::paint

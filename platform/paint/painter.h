@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/paint/raster_cache.h"
+
+namespace platform::paint {
+
+// Keeps one image of the stage up to date, repainting only what has changed.
+class Painter {
+ public:
+  Painter(int width, int height) { resize(width, height); }
+
+  // The stage is stretched to this size.
+  void resize(int width, int height);
+  // Returns the boxes of the image that changed; none while the stage is still.
+  std::vector<PixelBox> paint(const Stage& stage);
+  // Starts drawing what the stage expects to show next, if that has changed.
+  void lookAhead(const Stage& stage);
+
+  // 32 bits a pixel, 0x00RRGGBB.
+  cairo_surface_t* image() const { return image_.get(); }
+  // Throws std::runtime_error.
+  void writePng(const std::filesystem::path& file) const;
+
+ private:
+  struct Layer {
+    std::shared_ptr<const Raster> raster;
+    Matrix matrix;  // from the raster's pixels to the image's
+    double opacity;
+    Rect box;  // the whole pixels that it may touch
+
+    bool operator==(const Layer&) const = default;
+  };
+
+  std::vector<Layer> layersOf(const Stage& stage);
+  Region changedArea(const std::vector<Layer>& layers) const;
+  void repaint(const PixelBox& box) const;
+
+  RasterCache cache_;
+  Surface image_;
+  Rect screen_;
+  std::optional<std::vector<Layer>> painted_;
+  std::vector<DrawingPtr> expected_;
+};
+
+}  // namespace platform::paint

@@ -1,0 +1,106 @@
+#include "platform/paint/raster.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace platform::paint {
+namespace {
+
+using Document = std::unique_ptr<RsvgHandle, Releaser<g_object_unref>>;
+
+// librsvg makes scratch surfaces as large as the outer viewport, so that is kept to what is drawn. The
+// inner one gives percentages the stage's size.
+Document parse(const Picture& picture, const Matrix& matrix, int width, int height) {
+  const std::string text =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Lato" width=")" + std::to_string(width) +
+      R"(" height=")" + std::to_string(height) + R"("><g transform=")" + svgTransform(matrix) +
+      R"("><svg width="800" height="480" overflow="visible">)" + picture.markup() + "</svg></g></svg>";
+  return Document(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
+}
+
+Surface wrap(std::uint32_t* pixels, cairo_format_t format, int width, int height) {
+  return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), format, width,
+                                                     height, width * 4));
+}
+
+// A box blur along `lines` lines of `length` values each.
+void blur(std::vector<int>& values, int lines, int lineStep, int length, int step, int radius) {
+  std::vector<int> sums(length + 1);
+  for (int line = 0; line < lines; ++line) {
+    int* first = values.data() + line * lineStep;
+    for (int i = 0; i < length; ++i) sums[i + 1] = sums[i] + first[i * step];
+    for (int i = 0; i < length; ++i) {
+      first[i * step] =
+          (sums[std::min(length, i + radius + 1)] - sums[std::max(0, i - radius)]) / (2 * radius + 1);
+    }
+  }
+}
+
+}  // namespace
+
+PixelBox pixelsAround(const Rect& rect) {
+  if (rect.empty()) return {};
+  constexpr double slack = 1e-6;  // rounding noise must not add a row
+  const auto pixel = [](double value) { return static_cast<int>(std::clamp(value, -1e8, 1e8)); };
+  const int left = pixel(std::floor(rect.x + slack));
+  const int top = pixel(std::floor(rect.y + slack));
+  return {left, top, pixel(std::ceil(rect.right() - slack)) - left,
+          pixel(std::ceil(rect.bottom() - slack)) - top};
+}
+
+Rect asRect(const PixelBox& box) {
+  return {1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height};
+}
+
+Rect inkBox(const Picture& picture) {
+  const Document document = parse(picture, {}, 1, 1);
+  const RsvgRectangle viewport{0, 0, 1, 1};
+  RsvgRectangle ink{};
+  if (document)
+    rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, nullptr, nullptr);
+  return {ink.x, ink.y, ink.width, ink.height};
+}
+
+// calloc leaves the pages that nothing draws on out of resident memory.
+Raster::Raster(const PixelBox& box)
+    : box_(box), pixels_(static_cast<std::uint32_t*>(std::calloc(bytes() + 4, 1))) {
+  if (!pixels_) throw std::bad_alloc();
+}
+
+void Raster::drawRows(const Picture& picture, const Matrix& toScreen, int firstRow, int rows) {
+  const Matrix toRows = Matrix::translation({-1.0 * box_.x, -1.0 * (box_.y + firstRow)}) * toScreen;
+  const Document document = parse(picture, toRows, box_.width, rows);
+  if (!document) return;
+  const Surface surface = wrap(pixels_.get() + firstRow * box_.width, CAIRO_FORMAT_ARGB32, box_.width, rows);
+  const Context context(cairo_create(surface.get()));
+  const RsvgRectangle viewport{0, 0, 1.0 * box_.width, 1.0 * rows};
+  rsvg_handle_render_document(document.get(), context.get(), &viewport, nullptr);
+}
+
+void Raster::finish(const std::optional<Glow>& glow, int radius) {
+  if (glow) addHalo(*glow, radius);
+  opaque_ = std::ranges::all_of(std::span(pixels_.get(), bytes() / 4),
+                                [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+  surface_ = wrap(pixels_.get(), opaque_ ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, box_.width, box_.height);
+}
+
+void Raster::addHalo(const Glow& glow, int radius) {
+  const std::span pixels(pixels_.get(), bytes() / 4);
+  std::vector<int> halo(pixels.size());
+  std::ranges::transform(pixels, halo.begin(),
+                         [](std::uint32_t pixel) { return static_cast<int>(pixel >> 24); });
+  for (int pass = 0; pass < glow.quality; ++pass) {
+    blur(halo, box_.height, box_.width, box_.width, 1, radius);
+    blur(halo, box_.width, 1, box_.height, box_.width, radius);
+  }
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint32_t white = std::min(255, halo[i] * glow.strength) * (255 - (pixels[i] >> 24)) / 255;
+    pixels[i] += white * 0x01010101;
+  }
+}
+
+}  // namespace platform::paint

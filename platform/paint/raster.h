@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/paint/surface.h"
+
+namespace platform::paint {
+
+// The smallest box of whole pixels around a rectangle.
+PixelBox pixelsAround(const Rect& rect);
+Rect asRect(const PixelBox& box);
+
+// The box around all that a picture paints, in its own units.
+Rect inkBox(const Picture& picture);
+
+// A picture as premultiplied pixels.
+class Raster {
+ public:
+  // Transparent, and covering `box` of the screen.
+  explicit Raster(const PixelBox& box);
+
+  // Several threads may draw different rows at once.
+  void drawRows(const Picture& picture, const Matrix& toScreen, int firstRow, int rows);
+  // Makes it ready for use. `radius` is the glow's blur in pixels.
+  void finish(const std::optional<Glow>& glow, int radius);
+
+  const PixelBox& box() const { return box_; }
+  bool opaque() const { return opaque_; }
+  std::size_t bytes() const { return static_cast<std::size_t>(box_.width) * box_.height * 4; }
+  cairo_surface_t* surface() const { return surface_.get(); }
+
+ private:
+  void addHalo(const Glow& glow, int radius);
+
+  PixelBox box_;
+  std::unique_ptr<std::uint32_t[], Releaser<std::free>> pixels_;
+  Surface surface_;
+  bool opaque_ = false;
+};
+
+}  // namespace platform::paint

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/paint/raster.h"
+#include "platform/sprite.h"
+
+namespace platform::paint {
+
+// Draws pictures on worker threads, and keeps the most recently wanted within a budget of memory.
+class RasterCache {
+ public:
+  RasterCache();
+
+  // Forgets everything: pictures are drawn for one size of screen.
+  void resize(int width, int height);
+  const Matrix& toScreen() const { return toScreen_; }
+  // One raster for each sprite at rest. Waits for those that are not ready.
+  std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<Sprite>& sprites);
+  // Starts on these, in order and as far as the budget goes, in place of earlier wishes.
+  void prepare(const std::vector<Sprite>& sprites);
+
+ private:
+  struct Key {
+    std::size_t picture;
+    Matrix toScreen;
+    std::optional<Glow> glow;
+
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    Key key;
+    PicturePtr picture;
+    std::shared_ptr<Raster> raster = {};
+    bool started = false;
+    bool ready = false;
+    int bandsLeft = 0;
+    std::uint64_t lastWanted = 0;
+  };
+  using EntryPtr = std::shared_ptr<Entry>;
+  using Lock = std::unique_lock<std::mutex>;
+  // Runs with the lock held, and lets go of it for the slow part.
+  using Task = std::function<void(Lock&)>;
+
+  EntryPtr want(const Sprite& sprite);
+  void start(Lock& lock, const EntryPtr& entry);
+  void drawBand(Lock& lock, Entry& entry, int firstRow, int rows);
+  int glowRadius(const Entry& entry) const;
+  bool makeRoom();
+  void work(const std::stop_token& stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any tasksWaiting_;
+  std::condition_variable entryReady_;
+  Rect screen_;
+  Matrix toScreen_;
+  std::map<Key, EntryPtr> entries_;
+  std::map<std::size_t, Rect> inkBoxes_;
+  std::uint64_t round_ = 0;  // of wishes; what this round wanted is never evicted
+  std::deque<Task> urgent_;
+  std::deque<EntryPtr> wishes_;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace platform::paint
