@@ -1,0 +1,15 @@
+#include "app/game.h"
+
+namespace app {
+
+Game::Game(platform::Runtime& runtime) : runtime_(runtime) {}
+
+std::string_view Game::screen() const {
+  return {};
+}
+
+double Game::coins() const {
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace app {
+
+// The folder that holds settings.json, art/ and levels/: the nearest one above the running program, or
+// else the one that it was built from.
+std::filesystem::path gameFiles();
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "tools/playtest/finger.h"
+
+#include <algorithm>
+
+namespace playtest {
+
+using platform::Clip;
+using platform::Point;
+
+namespace {
+
+bool answersTo(const Clip& clip, std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  if (clip.name() != path.substr(dot + 1)) return false;
+  if (dot == path.npos) return true;
+  for (const Clip* holder = clip.holder(); holder; holder = holder->holder()) {
+    if (answersTo(*holder, path.substr(0, dot))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Point> reach(const Clip& clip) {
+  const std::optional<platform::Rect> whole = clip.hitBox();
+  if (!whole || !clip.shown()) return std::nullopt;
+  const platform::Rect box = whole->intersection(platform::stageArea);
+  if (box.empty()) return std::nullopt;
+  constexpr double shares[] = {0.5, 0.3, 0.7, 0.1, 0.9};  // the middle first, as a player aims
+  for (const double down : shares) {
+    for (const double across : shares) {
+      const Point point{box.x + box.width * across, box.y + box.height * down};
+      if (&clip.stage().objectAt(point) == &clip) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<const Clip*> Finger::matches(const std::string& path) const {
+  std::vector<const Clip*> found;
+  runtime_.stage.root().forEach([&](const Clip& clip) {
+    if (answersTo(clip, path)) found.push_back(&clip);
+  });
+  return found;
+}
+
+Point Finger::locate(const std::string& path) const {
+  std::string why = "is absent";
+  for (const Clip* clip : matches(path)) {
+    if (const std::optional<Point> point = reach(*clip)) return *point;
+    if (!clip->shown()) {
+      why = "is hidden";
+    } else if (!clip->hitBox()) {
+      why = "has no hit box";
+    } else {
+      const std::string& cover = runtime_.stage.objectAt(clip->hitBox()->centre()).name();
+      why = cover.empty() ? "is out of reach, or input is off" : "is covered by " + cover;
+    }
+  }
+  throw Failure(path + ' ' + why);
+}
+
+bool Finger::canTap(const std::string& path) const {
+  return std::ranges::any_of(matches(path), [](const Clip* clip) { return reach(*clip).has_value(); });
+}
+
+std::vector<std::string> Finger::tappable() const {
+  std::vector<std::string> names;
+  runtime_.stage.root().forEach([&](const Clip& clip) {
+    if (clip.name().empty() || std::ranges::find(names, clip.name()) != names.end()) return;
+    if (reach(clip)) names.push_back(clip.name());
+  });
+  return names;
+}
+
+void Finger::click(Point point) {
+  runtime_.pointerDown(point);
+  runtime_.pointerUp(point);
+  runtime_.pointerOut();
+}
+
+void Finger::settle() {
+  constexpr platform::Millis step = 50;
+  constexpr platform::Millis shortDelay = 1000;
+  constexpr platform::Millis patience = 20'000;
+  for (platform::Millis waited = 0; waited < patience && runtime_.stage.busy(shortDelay); waited += step) {
+    runtime_.advance(step);
+  }
+}
+
+void Finger::taps(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    tap(path);
+    settle();
+  }
+}
+
+}  // namespace playtest

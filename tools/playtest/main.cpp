@@ -1,0 +1,84 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/game_files.h"
+#include "tools/playtest/preview.h"
+#include "tools/playtest/script.h"
+#include "tools/playtest/temporary_folder.h"
+
+namespace {
+
+using playtest::Failure;
+
+int dayOf(const std::string& date) {
+  int year = 0;
+  unsigned month = 0;
+  unsigned day = 0;
+  char more = 0;
+  const bool read = std::sscanf(date.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &more) == 3;
+  if (!read || !(std::chrono::year(year) / month / day).ok())
+    throw Failure(date + " is no date of the form YYYY-MM-DD");
+  return static_cast<int>(day);
+}
+
+void addRun(CLI::App& tool, platform::ArtLibrary& art) {
+  struct Options {
+    std::string script, saves, date;
+    bool noServices = false;
+  };
+  const auto options = std::make_shared<Options>();
+  CLI::App* run = tool.add_subcommand("run", "Start the app and obey a script");
+  run->add_option("script", options->script, "One command a line; - reads standard input")->required();
+  run->add_option("--saves", options->saves, "The saves folder (default: a fresh temporary one)");
+  run->add_option("--date", options->date, "Today, as YYYY-MM-DD (default: the 15th)");
+  run->add_flag("--no-services", options->noServices, "Advertising, push and sharing are not supported");
+  run->callback([options, &art] {
+    std::ifstream file(options->script);
+    if (options->script != "-" && !file) throw Failure("cannot read " + options->script);
+    const playtest::TemporaryFolder fresh;
+    playtest::Session session(art, {.saves = options->saves.empty() ? fresh.path().string() : options->saves,
+                                    .services = !options->noServices,
+                                    .warnings = &std::cerr});
+    if (!options->date.empty()) session.options.dayOfMonth = dayOf(options->date);
+    session.start();
+    playtest::runScript(session, options->script == "-" ? std::cin : file, std::cout);
+  });
+}
+
+void addDraw(CLI::App& tool, platform::ArtLibrary& art) {
+  struct Options {
+    std::string file, picture;
+    std::vector<std::string> frames;
+    bool hits = false;
+  };
+  const auto options = std::make_shared<Options>();
+  CLI::App* draw = tool.add_subcommand("draw", "Draw one art file by itself");
+  draw->add_option("file", options->file, "An SVG file, from the project's folder")->required();
+  draw->add_option("picture", options->picture, "The PNG file to write")->required();
+  draw->add_option("frames", options->frames,
+                   "NAME=FRAME sends clips to a frame; NAME may be all, or . for the file");
+  draw->add_flag("--hits", options->hits, "Outline the hit boxes");
+  draw->callback([options, &art] {
+    playtest::preview(art, options->file, options->frames, options->hits, options->picture);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::ArtLibrary art(app::gameFiles());
+  CLI::App tool("Plays Brindlecove without a window. docs/guide.md explains.");
+  tool.require_subcommand(1);
+  addRun(tool, art);
+  addDraw(tool, art);
+  try {
+    tool.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return tool.exit(error);
+  } catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,98 @@
+#include "tools/playtest/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+namespace playtest {
+namespace {
+
+using Event = platform::Application::Event;
+
+struct Call {
+  Session& session;
+  std::vector<std::string> words;  // after the command
+  std::ostream& out;
+
+  double number(std::size_t index) const {
+    const std::string& word = words[index];
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size() || !(std::abs(value) <= 1e9)) {
+      throw Failure('"' + word + "\" is not a number");
+    }
+    return value;
+  }
+  int whole(std::size_t index) const {
+    if (number(index) < 0) throw Failure('"' + words[index] + "\" is negative");
+    return static_cast<int>(number(index));
+  }
+  platform::Point point() const { return {number(0), number(1)}; }
+  platform::Runtime& runtime() const { return session.runtime(); }
+};
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;  // one word each; "..." takes any number more
+  void (*run)(const Call&);
+
+  bool accepts(std::size_t given) const {
+    const auto wanted =
+        static_cast<std::size_t>(arguments.empty() ? 0 : 1 + std::ranges::count(arguments, ' '));
+    return given == wanted || (given > wanted && arguments.ends_with("..."));
+  }
+};
+
+void lift(const Call& call) {
+  call.runtime().pointerUp(call.point());
+  call.runtime().pointerOut();
+}
+
+void expect(const Call& call) {
+  const std::string value = call.session.state(call.words[0]);
+  if (value != call.words[1]) throw Failure(call.words[0] + " is " + value + ", not " + call.words[1]);
+}
+
+constexpr Command commands[] = {
+    {"tap", "NAME", [](const Call& c) { c.session.finger().tap(c.words[0]); }},
+    {"taps", "NAME...", [](const Call& c) { c.session.finger().taps(c.words); }},
+    {"click", "X Y", [](const Call& c) { c.session.finger().click(c.point()); }},
+    {"down", "X Y", [](const Call& c) { c.runtime().pointerDown(c.point()); }},
+    {"move", "X Y", [](const Call& c) { c.runtime().pointerMove(c.point()); }},
+    {"up", "X Y", lift},
+    {"back", "", [](const Call& c) { c.runtime().report(Event::BackKey); }},
+    {"wait", "MS", [](const Call& c) { c.runtime().advance(c.whole(0)); }},
+    {"settle", "", [](const Call& c) { c.session.finger().settle(); }},
+    {"restart", "", [](const Call& c) { c.session.start(); }},
+    {"shot", "FILE", [](const Call& c) { c.session.shot(c.words[0]); }},
+    {"state", "", [](const Call& c) { c.out << c.session.state() << std::endl; }},
+    {"expect", "KEY VALUE", expect},
+};
+
+}  // namespace
+
+void obey(Session& session, const std::string& line, std::ostream& out) {
+  std::istringstream words(line.substr(0, line.find('#')));
+  std::string name;
+  if (!(words >> name)) return;
+  const Call call{session, {std::istream_iterator<std::string>(words), {}}, out};
+  const Command* command = std::ranges::find(commands, name, &Command::name);
+  if (command == std::end(commands)) throw Failure("there is no command \"" + name + '"');
+  if (!command->accepts(call.words.size()))
+    throw Failure("usage: " + name + ' ' + std::string(command->arguments));
+  command->run(call);
+}
+
+void runScript(Session& session, std::istream& script, std::ostream& out) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    try {
+      obey(session, line, out);
+    } catch (const std::runtime_error& error) {
+      throw Failure("line " + std::to_string(number) + ": " + error.what());
+    }
+  }
+}
+
+}  // namespace playtest

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "tools/playtest/session.h"
+
+namespace playtest {
+
+// Obeys one line of a script; docs/guide.md lists the commands. Throws Failure.
+void obey(Session& session, const std::string& line, std::ostream& out);
+// Obeys every line. A Failure names the line.
+void runScript(Session& session, std::istream& script, std::ostream& out);
+
+}  // namespace playtest

@@ -1,0 +1,51 @@
+#include "tools/playtest/session.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_files.h"
+#include "platform/file_disk.h"
+
+namespace playtest {
+
+Session::Session(platform::ArtLibrary& art, SessionOptions options)
+    : options(options),
+      settings(app::gameFiles() / "settings.json"),
+      art_(art),
+      log_(traces, options.warnings ? *options.warnings : traces) {}
+
+void Session::start() {
+  // Nothing is committed from here on, so whatever the dying app still writes is lost.
+  game_.reset();
+  runtime_.reset();
+  folder_.reset();
+  device.stopAll();
+
+  if (options.saves) folder_ = std::make_unique<platform::FileDisk>(*options.saves, log_);
+  runtime_.emplace(art_, settings, device.on(options.dayOfMonth), folder_ ? *folder_ : memory, log_);
+  game_.emplace(*runtime_);
+  runtime_->advance(0);
+}
+
+void Session::shot(const std::filesystem::path& file) {
+  if (!painter_) painter_.emplace(1280, 768);
+  painter_->paint(runtime_->stage);
+  painter_->lookAhead(runtime_->stage);
+  painter_->writePng(file);
+}
+
+std::string Session::state() {
+  nlohmann::ordered_json state{{"screen", game_->screen()},
+                               {"label", nullptr},
+                               {"coins", static_cast<std::int64_t>(game_->coins())},
+                               {"slots", nlohmann::ordered_json::array()},
+                               {"tappable", finger().tappable()}};
+  return state.dump();
+}
+
+std::string Session::state(const std::string& key) {
+  const auto all = nlohmann::json::parse(state());
+  if (!all.contains(key)) throw Failure("the state has no \"" + key + '"');
+  return all[key].is_string() ? all[key].get<std::string>() : all[key].dump();
+}
+
+}  // namespace playtest
