@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/flags.h"
+
+namespace level {
+
+// Something that a rule or a clip makes happen. The functions below say what.
+struct Action {
+  enum class Verb { Set, Play, Hide, GoTo, Finish };
+
+  Verb verb;
+  std::string name = {};
+  int frame = 0;
+  Flags condition = {};
+};
+
+using Actions = std::vector<Action>;
+
+inline Action set(Flag flag) {
+  return {Action::Verb::Set, std::move(flag.name)};
+}
+// Another clip of the same view.
+inline Action play(std::string clip, int from = 2) {
+  return {Action::Verb::Play, std::move(clip), from};
+}
+inline Action hide(std::string clip) {
+  return {Action::Verb::Hide, std::move(clip)};
+}
+inline Action goTo(std::string label) {
+  return {Action::Verb::GoTo, std::move(label)};
+}
+// The level is won.
+inline Action finish() {
+  return {Action::Verb::Finish};
+}
+
+inline Action when(Flags condition, Action action) {
+  action.condition = std::move(condition);
+  return action;
+}
+
+}  // namespace level
