@@ -2,11 +2,16 @@
 
 namespace app {
 
-std::filesystem::path gameFiles() {
-  namespace fs = std::filesystem;
+namespace fs = std::filesystem;
+
+fs::path programFolder() {
   std::error_code ignored;
-  for (fs::path folder = fs::read_symlink("/proc/self/exe", ignored); folder.has_relative_path();) {
-    folder = folder.parent_path();
+  return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+fs::path gameFiles() {
+  std::error_code ignored;
+  for (fs::path folder = programFolder(); folder.has_relative_path(); folder = folder.parent_path()) {
     if (fs::exists(folder / "settings.json", ignored) && fs::exists(folder / "levels", ignored))
       return folder;
   }

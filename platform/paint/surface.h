@@ -4,12 +4,9 @@
 
 #include <memory>
 
-namespace platform::paint {
+#include "platform/releaser.h"
 
-template <auto Release>
-struct Releaser {
-  void operator()(auto* object) const { Release(object); }
-};
+namespace platform::paint {
 
 using Surface = std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_destroy>>;
 using Context = std::unique_ptr<cairo_t, Releaser<cairo_destroy>>;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <list>
+#include <memory>
+
+#include "platform/desktop/probe.h"
+#include "platform/device.h"
+
+namespace platform::desktop {
+
+// Carries what the probes find over to the game's thread.
+class CurlNetwork : public Network {
+ public:
+  // `wake` is called, on any thread, when the two calls below have something to tell.
+  explicit CurlNetwork(Callback wake) : wake_(std::move(wake)) {}
+
+  void monitor(const Owner& owner, const std::string& address, std::function<void(bool)> report) override;
+
+  // Whether the machine's interfaces have changed. They are watched only while an address is.
+  bool takeChange();
+  void deliverReports();
+
+ private:
+  struct Monitor {
+    Owner::Token owner;
+    std::function<void(bool)> report;
+    std::unique_ptr<Probe> probe;  // none for the empty address
+    std::optional<bool> reported = {};
+  };
+
+  Callback wake_;
+  std::list<Monitor> monitors_;  // a list, since a report may start another
+};
+
+}  // namespace platform::desktop
