@@ -1,0 +1,283 @@
+#include "level/check.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "level/clip_stage.h"
+#include "level/level_art.h"
+#include "level/names.h"
+#include "level/puzzle_board.h"
+#include "platform/stage.h"
+
+namespace level {
+namespace {
+
+using platform::Clip;
+using platform::DrawingPtr;
+using platform::Rect;
+
+constexpr Rect roomArea{0, 48, 712, 432};  // what the play screen's controls leave free
+constexpr double smallestTarget = 44;
+constexpr double tolerance = 0.5;
+
+DrawingPtr findDrawing(const DrawingPtr& drawing, std::string_view name) {
+  if (drawing->name == name) return drawing;
+  for (const DrawingPtr& child : drawing->children) {
+    if (DrawingPtr found = findDrawing(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// Visits every object below a clip on every frame of every timeline.
+void onEveryFrame(Clip& clip, const std::function<void(const Clip&)>& visit) {
+  visit(clip);
+  for (int frame = 1; frame <= clip.length(); ++frame) {
+    clip.gotoAndStop(frame);
+    for (const auto& child : clip.children()) onEveryFrame(*child, visit);
+  }
+}
+
+// Empty for a box that a finger can hit.
+std::string faultOf(const Rect& box) {
+  if (std::min(box.width, box.height) < smallestTarget - tolerance) return "is smaller than 44 x 44";
+  const Rect free = box.intersection(roomArea);
+  const bool whole = free.width > box.width - tolerance && free.height > box.height - tolerance;
+  return whole ? "" : "lies under the play screen's controls or off the stage";
+}
+
+class Checker {
+ public:
+  Checker(const Definition& definition, const LevelArt& art) : definition_(definition), art_(art) {
+    for (const FlagRange& range : definition.flags)
+      declared_.insert(declared_.end(), range.flags.begin(), range.flags.end());
+  }
+
+  std::vector<std::string> run() {
+    for (const View& view : definition_.views) checkView(view);
+    for (const PlacedClip& clip : definition_.clips) checkClip(clip);
+    for (const Rule& rule : definition_.rules) checkRule(rule);
+    for (const Item& item : definition_.items) checkItem(item);
+    checkMap();
+    return faults_;
+  }
+
+ private:
+  void about(const std::string& view, const std::string& name) {
+    view_ = view;
+    name_ = name;
+  }
+
+  void require(bool holds, const std::string& fault) {
+    const std::string line = "level " + std::to_string(definition_.number) + ", " + view_ +
+                             (name_.empty() ? "" : ", " + name_) + ": " + fault;
+    if (!holds && std::ranges::find(faults_, line) == faults_.end()) faults_.push_back(line);
+  }
+
+  DrawingPtr requireInView(const std::string& name) {
+    const auto frame = art_.frames.find(view_);
+    DrawingPtr found = frame == art_.frames.end() ? nullptr : findDrawing(frame->second, name);
+    require(found != nullptr, "the art has no " + name);
+    return found;
+  }
+
+  void requireLabel(const std::string& label) {
+    require(definition_.view(label), "leads to " + label + ", which is no view");
+  }
+
+  void requireDeclared(const Flags& flags) {
+    for (const Flag& flag : flags)
+      require(std::ranges::count(declared_, flag) > 0, flag.name + " is not declared");
+  }
+
+  const Clip* requirePart(const Clip& clip, const std::string& name) {
+    const Clip* part = clip.child(name);
+    require(part, "lacks its part " + name + " on frame " + std::to_string(clip.frame()));
+    return part;
+  }
+
+  const Clip* requireTouchable(const Clip& clip, const std::string& name) {
+    const Clip* part = requirePart(clip, name);
+    require(!part || part->hitBox(), name + " has no hit box");
+    return part;
+  }
+
+  void checkView(const View& view) {
+    about(view.label, "");
+    requireDeclared(view.sets);
+    if (view.inspects()) requireInView("closeBtn1");
+    if (linksToCloseUp(view.label)) requireInView("backbtn");
+    if (linksToCloseUp(view.label) || !view.back.empty()) requireLabel(view.back);
+
+    // An object that moves need be a fair target on only one of its frames.
+    std::map<const platform::Drawing*, std::string> targets;
+    platform::Stage stage;
+    onEveryFrame(stage.root().add(art_.frames.at(view.label)), [&](const Clip& object) {
+      if (!object.name().empty() && targets.try_emplace(&object.drawing(), "").second) {
+        checkName(object);
+        if (object.hitBox()) targets[&object.drawing()] = faultOf(*object.hitBox());
+      } else if (object.hitBox() && faultOf(*object.hitBox()).empty()) {
+        targets[&object.drawing()].clear();
+      }
+    });
+    for (const auto& [drawing, fault] : targets) {
+      about(view.label, drawing->name);
+      require(fault.empty(), fault);
+    }
+  }
+
+  void checkName(const Clip& object) {
+    about(view_, object.name());
+    const std::optional<int> pickup = pickupNumber(name_);
+    if (isLink(name_)) requireLabel(name_);
+    if (isLink(name_) || pickup) require(object.hitBox().has_value(), "has no hit box");
+    if (!pickup) return;
+    require(definition_.itemOfPickup(*pickup), "is the pickup of no item");
+    requireDeclared({taken(*pickup)});
+    pickups_.insert(*pickup);
+  }
+
+  void checkActions(const Actions& actions) {
+    for (const Action& action : actions) {
+      requireDeclared(action.condition);
+      if (action.verb == Action::Verb::Set) requireDeclared({{action.name}});
+      if (action.verb == Action::Verb::GoTo) requireLabel(action.name);
+      if (action.verb == Action::Verb::Hide) requireInView(action.name);
+      if (action.verb == Action::Verb::Play)
+        require(definition_.clip(view_, action.name), "plays the undeclared clip " + action.name);
+    }
+  }
+
+  void checkClip(const PlacedClip& placed) {
+    about(placed.view, placed.name);
+    const DrawingPtr drawing = requireInView(placed.name);
+    if (!drawing) return;
+    platform::Stage bench;
+    Clip& clip = bench.root().add(drawing);
+    for (const Kind& kind : placed.kinds) {
+      if (const auto* cover = std::get_if<Cover>(&kind)) checkCover(clip, *cover);
+    }
+    const std::vector<ClipStage> stages = stagesOf(placed);
+    if (!stages.empty())
+      require(clip.length() == stages.back().last,
+              "must have " + std::to_string(stages.back().last) + " frames");
+    for (const ClipStage& stage : stages) {
+      require(stage.last > stage.rest, "has a stage that ends before it starts");
+      requireDeclared(stage.done);
+      checkActions(stage.once);
+      checkActions(stage.then);
+      clip.gotoAndStop(stage.rest);
+      std::visit([&](const auto& trigger) { checkTrigger(clip, trigger); }, stage.trigger);
+    }
+  }
+
+  void checkCover(const Clip& clip, const Cover& cover) {
+    requireDeclared({cover.flag});
+    requireTouchable(clip, "btn");
+    for (const std::string& link : cover.links) requireInView(link);
+  }
+
+  void checkTrigger(const Clip&, const trigger::Outside&) {}
+  void checkTrigger(const Clip&, const trigger::Watch&) {}
+
+  void checkTrigger(const Clip& clip, const trigger::Handle& handle) {
+    requireDeclared(handle.needs);
+    requireTouchable(clip, "mc");
+  }
+
+  void checkTrigger(const Clip& clip, const trigger::ItemRule& rule) {
+    requireHitArea(clip, rule.flag);
+    if (!rule.hint) return;
+    const Clip* own = clip.child(rule.hint->clip);
+    const DrawingPtr other = own ? nullptr : requireInView(rule.hint->clip);
+    const int length = own ? own->length() : other && other->timeline ? other->timeline->length : 1;
+    require(length >= rule.hint->last, "its hint has too few frames");
+  }
+
+  void checkTrigger(const Clip& clip, const AssemblyTarget& target) {
+    for (const AssemblyTarget::Socket& socket : target.sockets) {
+      requireHitArea(clip, socket.flag);
+      requirePart(clip, socket.clip);
+    }
+  }
+
+  void checkTrigger(const Clip& clip, const Puzzle& puzzle) {
+    requireDeclared(puzzle.needs);
+    checkActions(puzzle.starts);
+    if (std::holds_alternative<KeypadLock>(puzzle.kind)) requirePart(clip, "txt");
+    const std::vector<std::string> parts = partsOf(puzzle);
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+      int faces = 1;
+      if (const auto* lock = std::get_if<CycleLock>(&puzzle.kind)) faces = std::max(2, lock->targets[index]);
+      if (std::holds_alternative<SwapPuzzle>(puzzle.kind)) faces = static_cast<int>(parts.size());
+      const Clip* part = requireTouchable(clip, parts[index]);
+      require(!part || part->length() >= faces,
+              parts[index] + " has fewer than " + std::to_string(faces) + " faces");
+    }
+  }
+
+  void requireHitArea(const Clip& clip, const Flag& use) {
+    const auto rule = std::ranges::find(definition_.rules, use, &Rule::sets);
+    require(rule != definition_.rules.end(), "no rule sets " + use.name);
+    if (rule != definition_.rules.end())
+      requireTouchable(clip, "hit" + std::to_string(rule->hitArea.value_or(1)));
+  }
+
+  void checkRule(const Rule& rule) {
+    about(rule.at, rule.target);
+    require(definition_.item(rule.item), "a rule uses the unknown item " + std::to_string(rule.item));
+    checkActions(rule.then);
+    const PlacedClip* target = definition_.clip(rule.at, rule.target);
+    require(target && std::ranges::any_of(stagesOf(*target),
+                                          [&](const ClipStage& stage) { return stage.waitsFor(rule.sets); }),
+            "no stage waits for " + rule.sets.name);
+  }
+
+  void checkItem(const Item& item) {
+    about("items", item.name);
+    requireDeclared(item.spentBy);
+    if (!item.view.empty()) requireLabel(item.view);
+    const auto requirePlaced = [this](int pickup) {
+      require(pickups_.contains(pickup), "no view has object" + std::to_string(pickup));
+    };
+    requirePlaced(item.id);
+    for (int pickup = item.morePickups.first; pickup <= item.morePickups.last; ++pickup)
+      requirePlaced(pickup);
+  }
+
+  void checkMap() {
+    std::vector<std::string> waiting{"main1"};
+    for (const Item& item : definition_.items) waiting.push_back(item.view);
+    std::set<std::string> reached;
+    while (!waiting.empty()) {
+      const View* view = definition_.view(waiting.back());
+      waiting.pop_back();
+      if (view && reached.insert(view->label).second)
+        std::ranges::move(waysOut(definition_, art_, *view), std::back_inserter(waiting));
+    }
+    for (const View& view : definition_.views) {
+      about(view.label, "");
+      require(reached.contains(view.label), "nothing leads here");
+    }
+  }
+
+  const Definition& definition_;
+  const LevelArt& art_;
+  Flags declared_;
+  std::set<int> pickups_;
+  std::string view_;
+  std::string name_;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> check(platform::ArtLibrary& library, const Definition& definition) {
+  try {
+    return Checker(definition, LevelArt(library, definition)).run();
+  } catch (const platform::ArtError& error) {
+    return {error.what()};
+  }
+}
+
+}  // namespace level

@@ -1,0 +1,88 @@
+// The game clip's frames from "game" through the views. game_clip_pages.cpp has the others.
+#include "level/game_clip.h"
+
+#include "level/attach.h"
+#include "level/play_screen.h"
+
+namespace level {
+
+using platform::Clip;
+
+namespace {
+
+constexpr double effectsVolume = 0.4;
+
+}  // namespace
+
+GameClip::GameClip(platform::Runtime& runtime, const Definition& definition)
+    : runtime_(runtime),
+      definition_(definition),
+      art_(runtime.art, definition),
+      sharedobj_(runtime.saves.open(definition.folder() + '/' + definition.store)),
+      data_(definition, sharedobj_),
+      inventory_(definition, sharedobj_) {}
+
+void GameClip::bind(Clip& gameMc) {
+  data_.stageIns = &gameMc;
+  const auto on = [&](std::string_view label, platform::Callback action) {
+    gameMc.onFrame(*gameMc.frameOf(label), std::move(action));
+  };
+  on(titlePage, [this] { showTitlePage(); });
+  on("game", [this] { startPlayScreen(); });
+  for (const View& view : definition_.views) on(view.label, [this, &view] { showView(view); });
+  on("end", [this] { showEnd(); });
+  on("optionpage", [this] { showOptionPage(); });
+  on(helpPage, [this] { showHelpPage(); });
+  on("instpage", [this] { showInstructionPage(); });
+  gameMc.onPlaced([this](Clip& placed) { room_.dress(placed); });
+}
+
+void GameClip::startPlayScreen() {
+  Clip& screen = clip()["playScreen"];
+  playScreen_ = &attach<PlayScreen>(screen, *this);
+  screen.onDiscard([this] { playScreen_ = nullptr; });
+  leadTo("setbtn", "optionpage");
+  leadTo("walkbtn", helpPage);
+}
+
+void GameClip::showView(const View& view) {
+  // An inspect view is never resumed at: the way back from it is not saved.
+  if (!view.inspects()) data_.setCurrentlabel(view.label);
+  for (const Flag& clue : view.sets) data_.set(clue);
+
+  std::vector<std::string> labels = waysOut(definition_, art_, view);
+  labels.insert(labels.begin(), {view.label, data_.currentlabel()});
+  for (const Inventory::Slot& slot : inventory_.slots())
+    labels.push_back(definition_.item(slot.objectId)->view);
+  expect(labels);
+}
+
+void GameClip::expect(const std::vector<std::string>& labels) const {
+  std::vector<platform::DrawingPtr> drawings{art_.playScreen};
+  for (const std::string& label : labels) {
+    if (const auto frame = art_.frames.find(label); frame != art_.frames.end())
+      drawings.push_back(frame->second);
+  }
+  runtime_.stage.expect(std::move(drawings));
+}
+
+void GameClip::removel() {
+  runtime_.device.sound.stopAll();
+  clip().gotoAndStop("end");
+}
+
+void GameClip::playsound(std::string_view soundId) const {
+  if (!pausemusic_) runtime_.device.sound.play(soundId, effectsVolume, platform::Sound::Repeat::Once);
+}
+
+void GameClip::openPage(const std::string& setting) const {
+  runtime_.device.browser.open(runtime_.settings.text(setting));
+}
+
+void GameClip::setVisible(std::string_view name, bool visible) const {
+  clip().forEach([&](Clip& object) {
+    if (object.name() == name) object.visible = visible;
+  });
+}
+
+}  // namespace level

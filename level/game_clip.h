@@ -1,0 +1,70 @@
+#pragma once
+
+#include "level/data.h"
+#include "level/inventory.h"
+#include "level/level_art.h"
+#include "level/room.h"
+#include "platform/runtime.h"
+
+namespace level {
+
+class PlayScreen;
+
+// A running level: the clip "gameMc", whose frames are the level's screens, and the state behind it.
+class GameClip {
+ public:
+  // Throws ArtError.
+  GameClip(platform::Runtime& runtime, const Definition& definition);
+
+  // Takes charge of an instance of LevelArt::gameMc before its first frame runs.
+  void bind(platform::Clip& gameMc);
+
+  platform::Clip& clip() const { return *data_.stageIns; }
+  const Definition& definition() const { return definition_; }
+  const LevelArt& art() const { return art_; }
+  Data& data() { return data_; }
+  Inventory& inventory() { return inventory_; }
+  Room& room() { return room_; }
+  // These two are null on the pages.
+  PlayScreen* playScreen() const { return playScreen_; }
+  const View* view() const { return definition_.view(clip().label()); }
+
+  void playsound(std::string_view soundId) const;
+  void openPage(const std::string& setting) const;
+  // For every object of that name on this frame.
+  void setVisible(std::string_view name, bool visible) const;
+  // The level is won.
+  void removel();
+
+ private:
+  void showTitlePage();
+  void startPlayScreen();
+  void showView(const View& view);
+  void showEnd();
+  void showOptionPage();
+  void showHelpPage();
+  void showInstructionPage();
+
+  void onTap(std::string_view button, platform::Callback action) const;
+  // A button that clicks and turns to another frame.
+  void leadTo(std::string_view button, std::string label);
+  void bindSwitch(std::string_view button, bool& setting);
+  // A button of the shared pages that only some levels have.
+  void offerLink(std::string_view button, bool offered, std::string setting);
+  void showIfDeclared(std::string_view button) const;
+  std::string ratingPage() const;
+  void expect(const std::vector<std::string>& labels) const;
+
+  platform::Runtime& runtime_;
+  const Definition& definition_;
+  const LevelArt art_;
+  platform::SaveStore& sharedobj_;  // the level's own store
+  Data data_;
+  Inventory inventory_;
+  Room room_{*this};
+  PlayScreen* playScreen_ = nullptr;
+  bool pausemusic_ = false;  // the sound effects are off
+  bool pausesound_ = false;  // the page's music switch, on which no sound depends
+};
+
+}  // namespace level

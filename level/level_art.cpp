@@ -1,0 +1,63 @@
+#include "level/level_art.h"
+
+#include <algorithm>
+
+#include "level/clip_stage.h"
+#include "level/names.h"
+
+namespace level {
+
+using platform::DrawingPtr;
+using platform::share;
+
+LevelArt::LevelArt(platform::ArtLibrary& library, const Definition& definition)
+    : playScreen(library.load("art/play/screen.svg")), slot(library.load("art/play/screen.svg#slot")) {
+  const std::string folder = "levels/" + definition.folder() + '/';
+  for (const Item& item : definition.items) {
+    items[item.id] = library.load(folder + "items.svg#item" + std::to_string(item.id));
+  }
+
+  platform::Drawing game{.name = "gameMc", .timeline = platform::Timeline{.length = 0}};
+  const auto addFrame = [&](const std::string& label, std::vector<DrawingPtr> drawings) {
+    const int frame = ++game.timeline->length;
+    game.timeline->labels[frame] = label;
+    frames[label] =
+        game.children.emplace_back(share({.frames = {{{frame, frame}}}, .children = std::move(drawings)}));
+  };
+  addFrame(titlePage, {library.load(folder + "title.svg"), library.load("art/play/title.svg")});
+  addFrame("game", {});
+  for (const View& view : definition.views)
+    addFrame(view.label, {library.load(folder + view.label + ".svg")});
+  game.children.push_back(
+      share({.name = "playScreen", .frames = {{{2, game.timeline->length}}}, .children = {playScreen}}));
+  addFrame("end", {library.load("art/play/end.svg")});
+  addFrame("optionpage", {library.load("art/play/options.svg")});
+  addFrame(helpPage, {library.load("art/play/help.svg")});
+  addFrame("instpage", {library.load("art/play/instructions.svg")});
+  gameMc = share(std::move(game));
+}
+
+std::vector<std::string> namesIn(const platform::Drawing& drawing) {
+  std::vector<std::string> names;
+  if (!drawing.name.empty()) names.push_back(drawing.name);
+  for (const DrawingPtr& child : drawing.children)
+    std::ranges::move(namesIn(*child), std::back_inserter(names));
+  return names;
+}
+
+std::vector<std::string> waysOut(const Definition& definition, const LevelArt& art, const View& view) {
+  std::vector<std::string> labels;
+  if (!view.back.empty()) labels.push_back(view.back);
+  std::ranges::copy_if(namesIn(*art.frames.at(view.label)), std::back_inserter(labels), isLink);
+  for (const PlacedClip& clip : definition.clips) {
+    if (clip.view != view.label) continue;
+    for (const ClipStage& stage : stagesOf(clip)) {
+      for (const Action& action : stage.then) {
+        if (action.verb == Action::Verb::GoTo) labels.push_back(action.name);
+      }
+    }
+  }
+  return labels;
+}
+
+}  // namespace level

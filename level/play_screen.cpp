@@ -1,0 +1,165 @@
+#include "level/play_screen.h"
+
+#include "level/game_clip.h"
+#include "level/names.h"
+#include "level/staged_clip.h"
+
+namespace level {
+
+using platform::Clip;
+using platform::Pointer;
+
+namespace {
+
+constexpr platform::Millis flightTime = 500;
+
+}  // namespace
+
+PlayScreen::PlayScreen(Clip& clip, GameClip& game)
+    : clip_(clip),
+      game_(game),
+      inventory_(game.inventory()),
+      panel_(clip, game.definition(), game.art(), inventory_, [this](int item) { downFun(item); }) {
+  clip_.stage().clock().after(clip_.life(), 1, [this, &cover = shield()] {
+    cover.remove();
+    startfun();
+  });
+}
+
+Clip& PlayScreen::shield() {
+  return clip_.add(platform::share({.hit = platform::stageArea}));
+}
+
+void PlayScreen::startfun() {
+  inventory_.arrangeinventary(game_.data().saved());
+  inerwindowfun();
+  refresh();
+  clip_.stage().root().on(Pointer::Tap, "zoomfun", clip_.life(),
+                          [this](const platform::PointerEvent& tap) { zoomfun(tap.target); });
+  clip_["downbtn"].on(Pointer::Tap, "down_Fun", [this] {
+    game_.playsound("but1");
+    panel_.down_Fun();
+  });
+  clip_["upbtn"].on(Pointer::Tap, "up_Fun", [this] {
+    game_.playsound("but1");
+    panel_.up_Fun();
+  });
+  game_.clip().gotoAndStop(game_.data().currentlabel());
+}
+
+// Links and pickups have no handlers of their own: the tapped object's name decides.
+void PlayScreen::zoomfun(const Clip& tapped) {
+  const std::string& name = tapped.name();
+  if (name == "backbtn") {
+    followLink(game_.view()->back, "but");
+  } else if (name == "closeBtn1") {
+    closeView();
+  } else if (isLink(name)) {
+    followLink(name, linksToCloseUp(name) ? "short" : "but");
+  } else if (const std::optional<int> pickup = pickupNumber(name)) {
+    clickFunction(*pickup);
+  }
+}
+
+void PlayScreen::followLink(const std::string& label, std::string_view sound) {
+  if (!game_.definition().view(label)) return;
+  game_.playsound(sound);
+  game_.clip().gotoAndStop(label);
+}
+
+// Nothing is saved until the item lands, so a flight that is cut short leaves it where it lay.
+void PlayScreen::clickFunction(int pickup) {
+  const Item* item = game_.definition().itemOfPickup(pickup);
+  const int slot = item ? inventory_.slotFor(item->id) : 0;
+  if (slot == 0) return;
+  game_.playsound("itemcollect");
+  game_.setVisible("object" + std::to_string(pickup), false);
+  flying_ = pickup;
+
+  Clip& flight = shield();
+  Clip& tweenMc = flight.add(platform::share({.children = {game_.art().items.at(item->id)}}));
+  tweenMc.setPosition(clip_.stage().pointer());
+  tweenMc.slideTo(panel_.landing(slot), flightTime, [this, &flight, pickup, item] {
+    flight.remove();
+    subtakeinv(pickup, item->id);
+  });
+}
+
+// The arrival.
+void PlayScreen::subtakeinv(int pickup, int item) {
+  flying_ = 0;
+  game_.data().set(taken(pickup));
+  inventory_.add(item);
+  game_.data().markSaved();
+  refresh();
+}
+
+// A touch on a slot.
+void PlayScreen::downFun(int item) {
+  dumobj_ = item == dumobj_ ? 0 : item;
+  const Item* selected = game_.definition().item(dumobj_);
+  if (selected && !selected->view.empty() && !game_.view()->inspects()) {
+    lastobj_ = item;
+    lastFrame_ = game_.view()->label;
+    game_.clip().gotoAndStop(selected->view);
+  }
+  refresh();
+}
+
+void PlayScreen::closeView() {
+  game_.playsound("close");
+  lastobj_ = 0;
+  inerwindowfun();
+  deselect();
+  game_.clip().gotoAndStop(lastFrame_);
+}
+
+void PlayScreen::inerwindowfun() {
+  for (const Item& item : game_.definition().items) {
+    if (!item.spentBy.empty() && game_.data().all(item.spentBy)) inventory_.visiblefalse(item.id);
+  }
+}
+
+bool PlayScreen::fires(const Rule& rule, int namestr) const {
+  if (rule.item != dumobj_ || rule.at != game_.clip().label() || game_.data()[rule.sets]) return false;
+  if (rule.hitArea && *rule.hitArea != namestr) return false;
+  if (rule.count && *rule.count != inventory_.count(rule.item)) return false;
+  const StagedClip* target = game_.room().staged(rule.target);
+  return target && target->waitsFor(rule.sets);
+}
+
+void PlayScreen::upfun(int namestr) {
+  for (const Rule& rule : game_.definition().rules) {
+    if (!fires(rule, namestr)) continue;
+    game_.playsound("fit");
+    game_.data().set(rule.sets);
+    if (rule.consumes == Rule::Consumes::Stack) {
+      inventory_.visiblefalse(rule.item);
+    } else {
+      inventory_.rearrange1(rule.item);
+    }
+    deselect();
+    game_.room().staged(rule.target)->receive(rule.sets);
+    game_.room().perform(rule.then);
+    return;
+  }
+}
+
+void PlayScreen::visiblefalse(int item) {
+  if (inventory_.count(item) == 0) return;
+  inventory_.visiblefalse(item);
+  deselect();
+}
+
+void PlayScreen::deselect() {
+  dumobj_ = 0;
+  refresh();
+}
+
+void PlayScreen::refresh() {
+  if (!clip_.alive()) return;
+  const Item* selected = game_.definition().item(dumobj_);
+  panel_.show({.highlighted = selected && selected->view.empty() ? dumobj_ : 0, .inspected = lastobj_});
+}
+
+}  // namespace level

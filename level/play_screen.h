@@ -1,0 +1,47 @@
+#pragma once
+
+#include "level/inventory_panel.h"
+
+namespace level {
+
+class GameClip;
+
+// What the player does in the room: moving about, collecting, selecting and using. It lasts from the frame
+// "game" until a page or the end replaces the views.
+class PlayScreen {
+ public:
+  PlayScreen(platform::Clip& clip, GameClip& game);
+
+  // Tries the rules on the selected item, for a touch on the hit area numbered `namestr`.
+  void upfun(int namestr);
+  // Takes an item's whole stack out of the inventory.
+  void visiblefalse(int item);
+  bool inFlight(int pickup) const { return pickup == flying_; }
+
+ private:
+  void startfun();
+  void zoomfun(const platform::Clip& tapped);
+  void followLink(const std::string& label, std::string_view sound);
+  void clickFunction(int pickup);
+  void subtakeinv(int pickup, int item);
+  void downFun(int item);
+  void closeView();
+  // Removes the containers whose content has been taken.
+  void inerwindowfun();
+  bool fires(const Rule& rule, int namestr) const;
+  void deselect();
+  void refresh();
+  // Takes all input until it is removed, whatever happens to the level's input switch meanwhile.
+  platform::Clip& shield();
+
+  platform::Clip& clip_;
+  GameClip& game_;
+  Inventory& inventory_;
+  InventoryPanel panel_;
+  int dumobj_ = 0;         // the selected item
+  int lastobj_ = 0;        // the item whose inspect view is open
+  std::string lastFrame_;  // where that view was opened from
+  int flying_ = 0;         // the pickup on its way to the inventory
+};
+
+}  // namespace level

@@ -1,0 +1,163 @@
+#include "tests/level/workshop.h"
+
+namespace level {
+namespace {
+
+using Items = Workshop;
+
+TEST_F(Items, StackPageAndRefuseAThirtyFirstKind) {
+  definition.items[0].stackable = true;
+  definition.items[0].morePickups = {41, 41};
+  views["main1"] += boxes("object", 1, 31) + box("object41") + box("main9");
+  play();
+  taps({"object1", "object2", "downbtn"});
+  EXPECT_EQ(object("pos1")["txt"].text(), "1");
+  EXPECT_EQ(object("pos2")["txt"].text(), "");
+  EXPECT_TRUE(canTap("pos1")) << "there is no second page yet";
+
+  for (int pickup = 3; pickup <= 30; ++pickup) taps({"object" + std::to_string(pickup)});
+  tap("object31");
+  EXPECT_TRUE(canTap("object31"));
+  taps({"object41", "main9"});
+  EXPECT_EQ(label(), "main1") << "a link to no view does nothing";
+  EXPECT_EQ(object("pos1")["txt"].text(), "2");
+
+  for (int turn = 0; turn < 7; ++turn) tap("downbtn");
+  EXPECT_TRUE(canTap("pos26") && canTap("pos30") && !canTap("pos25"));
+  tap("upbtn");
+  EXPECT_TRUE(canTap("pos21") && !canTap("pos26"));
+  runtime->pointerMove(finger().locate("pos22"));
+  EXPECT_TRUE(object("name_txt").visible);
+  EXPECT_EQ(object("name_txt").text(), "Item 22");
+  runtime->pointerOut();
+  EXPECT_FALSE(object("name_txt").visible);
+}
+
+TEST_F(Items, AFlightBlocksInputAndHidesItsPickupWhateverALockDoesMeanwhile) {
+  views["main1"] += box("object1") + box("object2");
+  views["zoom1"] += box("object1") + clip("lock", 5, box("N1"));
+  definition.clips = {
+      {"zoom1",
+       "lock",
+       {Puzzle{.kind = SequenceLock{1, {1}}, .needs = {}, .sets = solved(1), .then = {goTo("main1")}}}}};
+  play();
+  taps({"zoom1"});
+  tap("N1");
+  wait(200);
+  tap("object1");
+  wait(400);
+  ASSERT_EQ(label(), "main1");
+  EXPECT_FALSE(object("object1").visible);
+  EXPECT_FALSE(canTap("object2"));
+  wait(100);
+  taps({"object2"});
+  EXPECT_EQ(slots(), (Slots{{1, 1}, {2, 1}}));
+}
+
+TEST_F(Items, AContainerOpensItsViewAndLeavesOnceItIsSpent) {
+  definition.items[0].view = "iner1";
+  definition.items[0].spentBy = {taken(2)};
+  definition.views.push_back({"iner1", "", {clue(2)}});
+  views["main1"] += box("object1");
+  views["iner1"] = box("closeBtn1") + box("object2");
+  play();
+  taps({"object1", "zoom1", "pos1", "pos1", "pos1"});
+  EXPECT_EQ(label(), "iner1");
+  EXPECT_TRUE(isSet(clue(2)));
+  EXPECT_TRUE(object("pos1")["picture"].children().empty());
+  taps({"closeBtn1"});
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_FALSE(object("pos1")["picture"].children().empty());
+
+  taps({"pos1", "object2"});
+  const std::string beforeClosing = savedText();
+  taps({"closeBtn1"});
+  EXPECT_EQ(slots(), (Slots{{2, 1}}));
+  savedText() = beforeClosing;
+  resume();
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(slots(), (Slots{{2, 1}}));
+}
+
+class Rules : public Workshop {
+ protected:
+  Rules() {
+    definition.items[0].morePickups = {41, 42};
+    views["main1"] += box("object1") + boxes("object", 41, 42) + box("object2");
+    views["main2"] += clip("man", 5, box("hit1") + clip("tx", 25)) + clip("door", 5, box("hit2"));
+    definition.rules = {{.item = 1,
+                         .at = "main2",
+                         .target = "man",
+                         .sets = hit(1),
+                         .hitArea = 1,
+                         .count = 3,
+                         .consumes = Rule::Consumes::Stack},
+                        {.item = 2, .at = "main2", .target = "door", .sets = hit(2), .hitArea = 2}};
+    definition.clips = {{"main2", "man", {ItemTarget{.flag = hit(1), .hint = Hint{}}}},
+                        {"main2", "door", {ItemTarget{hit(2)}}}};
+  }
+
+  // As one touch that starts on the slot and lifts over the target.
+  void drag(const std::string& slot, const std::string& target) {
+    runtime->pointerDown(finger().locate(slot));
+    runtime->pointerUp(finger().locate(target));
+  }
+};
+
+TEST_F(Rules, FireOnlyForTheRightItemCountAndHitAreaAndOtherwiseHint) {
+  play();
+  taps({"object1", "object41", "object2", "pos1", "main2", "hit2"});
+  tap("hit1");
+  EXPECT_TRUE(object("tx").playing()) << "two of three";
+  EXPECT_FALSE(canTap("main1"));
+  finger().settle();
+  EXPECT_EQ(object("tx").frame(), 1);
+  EXPECT_TRUE(object("pos1").glow) << "a refused item stays selected";
+  taps({"pos2", "hit1"});
+  EXPECT_EQ(slots(), (Slots{{1, 2}, {2, 1}}));
+
+  taps({"main1", "object42", "main2", "pos1"});
+  tap("hit1");
+  EXPECT_FALSE(object("tx").playing());
+  EXPECT_TRUE(isSet(hit(1)));
+  EXPECT_EQ(device.played.back(), "fit");
+  EXPECT_FALSE(object("pos1").glow);
+  EXPECT_THAT(savedText(), testing::HasSubstr(R"("inv1":[true,1,2,1])"));
+  EXPECT_THAT(savedText(), testing::HasSubstr(R"("inv2":[])"));
+}
+
+TEST_F(Rules, ActAsTheFingerLiftsOrAsItTouches) {
+  play();
+  taps({"object2", "main2"});
+  drag("pos1", "hit2");
+  EXPECT_TRUE(isSet(hit(2)));
+
+  definition.itemUse = ItemUse::TapUsePress;
+  play();
+  taps({"object2", "main2"});
+  drag("pos1", "hit2");
+  EXPECT_FALSE(isSet(hit(2)));
+  runtime->pointerDown(finger().locate("hit2"));
+  EXPECT_TRUE(isSet(hit(2)));
+}
+
+TEST_F(Items, AnAssemblyFillsInAnyOrderAndRestoresAtEveryPoint) {
+  views["main1"] += boxes("object", 1, 2);
+  views["zoom1"] +=
+      clip("box", 3, "<g data-frames='1'>" + box("hit1") + clip("d1", 20) + clip("d2", 20) + "</g>");
+  definition.rules = {{1, "zoom1", "box", hit(1)}, {2, "zoom1", "box", hit(2)}};
+  definition.clips = {{"zoom1", "box", {AssemblyTarget{{{"d1", hit(1)}, {"d2", hit(2)}}}}}};
+  play();
+  taps({"object1", "object2", "zoom1", "pos2", "hit1"});
+  resume();
+  EXPECT_EQ(object("d1").frame(), 1);
+  EXPECT_EQ(object("d2").frame(), 20);
+  taps({"pos1", "hit1"});
+  EXPECT_EQ(object("box").frame(), 3);
+  taps({"backbtn"});  // although the box cut the socket's animation short
+  tap("zoom1");
+  EXPECT_EQ(object("box").frame(), 3);
+}
+
+}  // namespace
+}  // namespace level

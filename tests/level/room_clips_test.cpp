@@ -1,0 +1,126 @@
+#include "tests/level/workshop.h"
+
+namespace level {
+namespace {
+
+using RoomClips = Workshop;
+constexpr auto flip = Drawer::Form::Flip;
+
+TEST_F(RoomClips, DrawersCloseAgainOnlyInTheFlipForm) {
+  views["main1"] += clip("flip", 5, box("mc") + box("object1", "data-frames='5'")) +
+                    clip("set", 5, box("mc")) + clip("door", 2, box("mc"));
+  definition.clips = {{"main1", "flip", {Drawer{opened(1), flip}}},
+                      {"main1", "set", {Drawer{opened(2)}}},
+                      {"main1", "door", {Drawer{opened(3), flip, 2}}}};
+  play();
+  tap("door.mc");
+  EXPECT_EQ(object("door").frame(), 2);
+  taps({"flip.mc", "object1", "set.mc", "flip.mc", "set.mc", "door.mc"});
+  EXPECT_FALSE(isSet(opened(1)) || isSet(opened(3)));
+  EXPECT_EQ(object("flip").frame(), 1);
+  EXPECT_EQ(object("set").frame(), 5);
+  taps({"flip.mc"});
+  EXPECT_FALSE(canTap("object1"));
+}
+
+TEST_F(RoomClips, AHandleAnswersOnlyWhileItsOwnStageRests) {
+  views["main1"] += clip("lamp", 10, box("mc"));
+  definition.clips = {
+      {"main1", "lamp", {Drawer{opened(1), flip}, Reveal{.watches = {opened(2)}, .last = 10}}}};
+  play();
+  tap("mc");
+  EXPECT_FALSE(canTap("mc"));
+  while (!canTap("mc")) wait(1);
+  EXPECT_EQ(object("lamp").frame(), 4) << "input is back a frame early";
+  taps({"mc", "mc"});
+  EXPECT_EQ(object("lamp").frame(), 5);
+  EXPECT_TRUE(isSet(opened(1)));
+}
+
+TEST_F(RoomClips, InputComesBackWhenAPlayingClipIsDiscarded) {
+  views["zoom1"] += clip("drawer", 40, box("mc")) + clip("lock", 2, box("N1"));
+  definition.clips = {{"zoom1", "drawer", {Drawer{.flag = opened(1), .last = 40}}},
+                      {"zoom1",
+                       "lock",
+                       {Puzzle{.kind = SequenceLock{1, {1}},
+                               .needs = {},
+                               .sets = solved(1),
+                               .last = 2,
+                               .then = {goTo("main1")}}}}};
+  play();
+  taps({"zoom1"});
+  tap("N1");
+  taps({"mc", "zoom1"});
+  EXPECT_EQ(label(), "main1") << "a solved close-up returns at once";
+}
+
+TEST_F(RoomClips, ASwitchNeedsItsFlagAndStartsItsSiblingOnce) {
+  views["main1"] += clip("switch", 5, box("mc")) + clip("tv", 10);
+  definition.clips = {
+      {"main1", "switch", {Switch{.flag = opened(1), .needs = {clue(1)}, .starts = {level::play("tv")}}}},
+      {"main1", "tv", {Reveal{.watches = {opened(1)}, .last = 10}}}};
+  play();
+  taps({"mc"});
+  EXPECT_EQ(object("switch").frame(), 1);
+  taps({"main2", "main1"});
+  tap("mc");
+  wait(200);
+  EXPECT_TRUE(object("tv").playing());
+  finger().settle();
+  taps({"main2"});
+  tap("main1");
+  EXPECT_EQ(object("tv").frame(), 10);
+}
+
+TEST_F(RoomClips, APlayedRevealPlaysUntilItHasBeenSeenToTheEnd) {
+  views["main1"] += box("object1") + clip("door", 15);
+  definition.clips = {{"main1", "door", {Reveal{.watches = {clue(1)}, .keeps = opened(1), .last = 15}}}};
+  play();
+  taps({"object1", "main2"});
+  tap("main1");
+  wait(200);
+  launch();
+  tap("continue_btn");
+  wait(1);
+  EXPECT_TRUE(object("door").playing());
+  finger().settle();
+  taps({"main2"});
+  tap("main1");
+  EXPECT_EQ(object("door").frame(), 15);
+}
+
+TEST_F(RoomClips, ACoverHidesItsLinksUntilItIsTappedAway) {
+  views["main1"] = clip("cover", 1, box("btn")) + views["main1"];
+  definition.clips = {{"main1", "cover", {Cover{opened(1), {"main2"}}}}};
+  play();
+  EXPECT_FALSE(canTap("main2"));
+  taps({"btn", "main2", "main1"});
+  EXPECT_FALSE(canTap("btn"));
+}
+
+TEST_F(RoomClips, AnInterruptedExitIsTappedAgainOrEndsTheLevelAtOnce) {
+  views["main1"] +=
+      box("object1") + box("object2") + clip("door", 30, box("mc")) + clip("gate", 30, box("hit1"));
+  definition.rules = {{1, "main1", "gate", hit(1)}};
+  definition.clips = {{"main1", "door", {LevelExit{LevelExit::Form::Tap, {clue(1)}, 30}}},
+                      {"main1", "gate", {LevelExit{LevelExit::Form::Item, {hit(1)}, 30}}}};
+  play();
+  taps({"object1", "mc", "main2", "main1"});
+  tap("mc");
+  wait(500);
+  resume();
+  EXPECT_EQ(object("door").frame(), 2);
+  taps({"mc"});
+  EXPECT_EQ(label(), "end");
+
+  play();
+  taps({"object1", "pos1"});
+  tap("hit1");
+  launch();
+  tap("continue_btn");
+  wait(1);
+  EXPECT_EQ(label(), "end");
+}
+
+}  // namespace
+}  // namespace level
