@@ -12,4 +12,8 @@ double Game::coins() const {
   return 0;
 }
 
+level::GameClip* Game::level() const {
+  return nullptr;
+}
+
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "level/game_clip.h"
 #include "platform/runtime.h"
 
 namespace app {
@@ -14,6 +15,8 @@ class Game {
   // The label of the shell's screen; empty during the intro.
   std::string_view screen() const;
   double coins() const;
+  // The level being played, or null.
+  level::GameClip* level() const;
 
  private:
   platform::Runtime& runtime_;

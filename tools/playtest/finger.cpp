@@ -79,6 +79,13 @@ void Finger::click(Point point) {
   runtime_.pointerOut();
 }
 
+void Finger::touchSlot(int slot) {
+  const std::string name = "pos" + std::to_string(slot);
+  constexpr int pages = 6;
+  for (int turn = 0; turn < 2 * pages && !canTap(name); ++turn) tap(turn < pages ? "downbtn" : "upbtn");
+  tap(name);
+}
+
 void Finger::settle() {
   constexpr platform::Millis step = 50;
   constexpr platform::Millis shortDelay = 1000;

@@ -35,6 +35,9 @@ class Finger {
   // Taps each in turn, and settles after each.
   void taps(const std::vector<std::string>& paths);
 
+  // Touches the slot, counted from 1, after paging the inventory to it.
+  void touchSlot(int slot);
+
  private:
   std::vector<const platform::Clip*> matches(const std::string& path) const;
 

@@ -4,8 +4,11 @@
 #include <iostream>
 
 #include "app/game_files.h"
+#include "level/check.h"
+#include "levels/catalog.h"
 #include "tools/playtest/preview.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/sheet.h"
 #include "tools/playtest/temporary_folder.h"
 
 namespace {
@@ -65,6 +68,26 @@ void addDraw(CLI::App& tool, platform::ArtLibrary& art) {
   });
 }
 
+void addSheet(CLI::App& tool, platform::ArtLibrary& art) {
+  const auto options = std::make_shared<std::pair<int, std::string>>();
+  CLI::App* sheet = tool.add_subcommand("sheet", "Draw every view of a level, untouched and solved");
+  sheet->add_option("level", options->first, "The level's number")->required();
+  sheet->add_option("folder", options->second, "Where the pictures go")->required();
+  sheet->callback(
+      [options, &art] { playtest::writeSheet(art, levels::byNumber(options->first), options->second); });
+}
+
+void addCheck(CLI::App& tool, platform::ArtLibrary& art) {
+  const auto number = std::make_shared<int>();
+  CLI::App* check = tool.add_subcommand("check", "List the faults of a level's definition and art");
+  check->add_option("level", *number, "The level's number")->required();
+  check->callback([number, &art] {
+    const std::vector<std::string> faults = level::check(art, levels::byNumber(*number));
+    for (const std::string& fault : faults) std::cout << fault << '\n';
+    if (!faults.empty()) throw Failure("the level has faults");
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +96,8 @@ int main(int argc, char** argv) {
   tool.require_subcommand(1);
   addRun(tool, art);
   addDraw(tool, art);
+  addSheet(tool, art);
+  addCheck(tool, art);
   try {
     tool.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

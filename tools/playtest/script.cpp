@@ -49,6 +49,13 @@ void lift(const Call& call) {
   call.runtime().pointerOut();
 }
 
+void select(const Call& call) {
+  level::GameClip* game = call.session.game().level();
+  const int slot = game ? game->inventory().getspace(call.whole(0)) : 0;
+  if (slot == 0) throw Failure("item " + call.words[0] + " is not in the inventory");
+  call.session.finger().touchSlot(slot);
+}
+
 void expect(const Call& call) {
   const std::string value = call.session.state(call.words[0]);
   if (value != call.words[1]) throw Failure(call.words[0] + " is " + value + ", not " + call.words[1]);
@@ -57,6 +64,7 @@ void expect(const Call& call) {
 constexpr Command commands[] = {
     {"tap", "NAME", [](const Call& c) { c.session.finger().tap(c.words[0]); }},
     {"taps", "NAME...", [](const Call& c) { c.session.finger().taps(c.words); }},
+    {"select", "ITEM", select},
     {"click", "X Y", [](const Call& c) { c.session.finger().click(c.point()); }},
     {"down", "X Y", [](const Call& c) { c.runtime().pointerDown(c.point()); }},
     {"move", "X Y", [](const Call& c) { c.runtime().pointerMove(c.point()); }},

@@ -39,6 +39,10 @@ std::string Session::state() {
                                {"coins", static_cast<std::int64_t>(game_->coins())},
                                {"slots", nlohmann::ordered_json::array()},
                                {"tappable", finger().tappable()}};
+  if (level::GameClip* game = game_->level()) {
+    state["label"] = game->clip().label();
+    for (const auto& slot : game->inventory().slots()) state["slots"].push_back({slot.objectId, slot.count});
+  }
   return state.dump();
 }
 

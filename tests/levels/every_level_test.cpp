@@ -1,0 +1,42 @@
+// What must hold of each level. A new level is covered by having its folder.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "app/game_files.h"
+#include "level/check.h"
+#include "levels/catalog.h"
+#include "tools/playtest/script.h"
+
+namespace {
+
+class EveryLevel : public testing::TestWithParam<int> {
+ protected:
+  const level::Definition definition = levels::byNumber(GetParam());
+  platform::ArtLibrary art{app::gameFiles()};
+};
+
+TEST_P(EveryLevel, HasNoFaults) {
+  EXPECT_THAT(level::check(art, definition), testing::IsEmpty());
+}
+
+TEST_P(EveryLevel, IsWonByItsSolution) {
+  std::ifstream solution(app::gameFiles() / "levels" / definition.folder() / "solution.txt");
+  ASSERT_TRUE(solution);
+  playtest::Session session(art);
+  session.start();
+  playtest::runScript(session, solution, std::cout);
+  EXPECT_THAT(session.traces.str(), testing::HasSubstr("level is Completed"));
+  EXPECT_EQ(session.memory.files[definition.folder() + '/' + definition.store + ".json"], "{}\n");
+}
+
+std::vector<int> numbers() {
+  std::vector<int> all;
+  for (const level::Definition& definition : levels::all()) all.push_back(definition.number);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, EveryLevel, testing::ValuesIn(numbers()), testing::PrintToStringParamName());
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
+
+}  // namespace
