@@ -61,6 +61,7 @@ Clip& Clip::add(DrawingPtr drawing, const std::function<void(Clip&)>& prepare) {
   Clip& added = *children_.emplace_back(new Clip(stage_, this, nullptr, std::move(drawing)));
   Clips placed{&added};
   added.arrange(placed);
+  if (!alive()) added.end();
   if (prepare) prepare(added);
   announce(placed);
   runFirstActions(placed);
@@ -86,11 +87,20 @@ void Clip::discard(Clip& child) {
 }
 
 void Clip::end() {
+  // All of them end before any is told, since a discard action may touch its neighbours.
+  Clips ended;
+  endLives(ended);
+  for (const Clip* clip : ended) {
+    for (const Callback& action : clip->discardActions_) action();
+  }
+}
+
+void Clip::endLives(Clips& ended) {
   life_.end();
   slide_.reset();
   playing_ = false;
-  for (const auto& child : children_) child->end();
-  for (const Callback& action : discardActions_) action();
+  for (const auto& child : children_) child->endLives(ended);
+  ended.push_back(this);
 }
 
 Point Clip::position() const {

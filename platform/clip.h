@@ -136,6 +136,7 @@ class Clip {
   static void runFirstActions(const Clips& placed);
   void discard(Clip& child);
   void end();
+  void endLives(Clips& ended);
 
   Stage& stage_;
   Clip* parent_;

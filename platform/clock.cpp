@@ -5,7 +5,7 @@
 namespace platform {
 
 void Clock::after(const Owner& owner, Millis delay, Callback action) {
-  delays_.emplace(now_ + delay, Delay{owner.token(), std::move(action)});
+  delays_.emplace(now_ + std::max<Millis>(delay, 0), Delay{owner.token(), std::move(action)});
 }
 
 void Clock::every(const Owner& owner, Millis period, Callback action) {

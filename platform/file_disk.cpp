@@ -1,6 +1,7 @@
 #include "platform/file_disk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +33,8 @@ class Descriptor {
       if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
     }
   }
+  // Until it is closed. A file system without locks goes without.
+  void lock() const { ::flock(number_, LOCK_EX); }
   // Some file systems cannot sync a folder, and say so with EINVAL.
   void sync() const { check(::fsync(number_) == 0 || errno == EINVAL); }
 
@@ -45,12 +48,14 @@ class Descriptor {
 
 void replaceAtomically(const fs::path& path, std::string_view text) {
   fs::create_directories(path.parent_path());
+  const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+  folder.lock();  // a second copy of the game would write into the same draft
   const fs::path draft = path.string() + ".new";
   const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
   file.write(text);
   file.sync();
   fs::rename(draft, path);
-  Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+  folder.sync();
 }
 
 // The latest text of each file wins, and files keep the order in which they were first written.

@@ -77,7 +77,7 @@ void SaveFolder::commit() {
     if (!std::exchange(store.changed_, false)) continue;
     Json json = Json::object();
     for (const auto& [key, value] : store.values_) json[key] = std::visit(ToJson{}, value);
-    disk_.replace(file, json.dump() + '\n');
+    disk_.replace(file, json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
   }
 }
 

@@ -85,7 +85,8 @@ bool Stage::busy(Millis horizon) const {
 }
 
 Clip& Stage::objectAt(Point position) const {
-  Clip* hit = root_->hitTest(position);
+  // A drag may leave the window, and must not reach what waits in the wings.
+  Clip* hit = stageArea.contains(position) ? root_->hitTest(position) : nullptr;
   return hit ? *hit : *root_;
 }
 

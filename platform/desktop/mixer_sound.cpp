@@ -128,6 +128,8 @@ void MixerSound::work(const std::stop_token& stop) {
     }
     if (requests.empty() && usable() && mixer->silent()) mixer.reset();
   }
+  mixer.reset();
+  SDL_TLSCleanup();  // SDL frees a thread's error text only if it started that thread
 }
 
 }  // namespace platform::desktop

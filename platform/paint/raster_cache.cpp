@@ -9,6 +9,7 @@ namespace {
 
 constexpr double budgetInScreens = 12;
 constexpr int pixelsPerBand = 128 * 1024;
+constexpr double longestSide = 16'384;  // Cairo's images end at twice that
 constexpr std::size_t mostInkBoxes = 20'000;
 
 }  // namespace
@@ -56,6 +57,7 @@ void RasterCache::prepare(const std::vector<Sprite>& sprites) {
   ++round_;
   wishes_.clear();
   for (const Sprite& sprite : sprites) {
+    if (!sprite.rest.invertible()) continue;
     if (EntryPtr entry = want(sprite); !entry->started) wishes_.push_back(std::move(entry));
   }
   tasksWaiting_.notify_all();
@@ -80,8 +82,9 @@ void RasterCache::start(Lock& lock, const EntryPtr& entry) {
   const bool large = area.width * area.height >= 0.99 * screen_.width * screen_.height;
   const bool onScreen = !area.intersection(screen_).empty();
   area = {area.x - rim, area.y - rim, area.width + 2 * rim, area.height + 2 * rim};
-  if (large && (onScreen || area.width * area.height > 2 * screen_.width * screen_.height))
-    area = area.intersection(screen_);
+  const bool huge = area.width * area.height > 2 * screen_.width * screen_.height ||
+                    std::max(area.width, area.height) > longestSide;
+  if (huge || (large && onScreen)) area = area.intersection(screen_);
 
   makeRoom();
   entry->raster = std::make_shared<Raster>(pixelsAround(area));
