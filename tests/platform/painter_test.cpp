@@ -1,0 +1,153 @@
+#include "platform/paint/painter.h"
+
+#include <cstring>
+#include <random>
+
+#include "tests/platform/stage_fixture.h"
+
+namespace platform::paint {
+namespace {
+
+// Stretched unevenly, so that little falls on whole pixels.
+constexpr int width = 530;
+constexpr int height = 290;
+
+std::vector<std::uint32_t> pixelsOf(const Painter& painter) {
+  std::vector<std::uint32_t> pixels(width * height);
+  std::memcpy(pixels.data(), cairo_image_surface_get_data(painter.image()), pixels.size() * 4);
+  for (std::uint32_t& pixel : pixels) pixel &= 0xffffff;
+  return pixels;
+}
+
+int largestDifference(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+  int largest = 0;
+  for (std::size_t i = 0; i < one.size(); ++i) {
+    for (int shift = 0; one[i] != other[i] && shift < 24; shift += 8)
+      largest = std::max(largest, std::abs(int(one[i] >> shift & 255) - int(other[i] >> shift & 255)));
+  }
+  return largest;
+}
+
+class Painting : public StageFixture {
+ protected:
+  std::uint32_t colourAt(Point point) {
+    painter.paint(stage);
+    const auto row = static_cast<int>(point.y * height / stageArea.height);
+    return pixelsOf(painter)[row * width + static_cast<int>(point.x * width / stageArea.width)];
+  }
+
+  Painter painter{width, height};
+};
+
+TEST_F(Painting, SharedArtKeepsItsOwnIdsInheritsColourAndFreezesOnAFrame) {
+  art.write("kit/paints.svg", R"(<linearGradient id="p"><stop stop-color="#00f"/></linearGradient>)");
+  art.write("kit/props.svg", R"svg(
+    <linearGradient id="p" href="paints.svg#p"/>
+    <g id="lamp" data-length="3">
+      <rect width="50" height="50" fill="url(#p)" data-frames="1"/>
+      <rect width="50" height="50" fill="currentColor" data-frames="2-3" data-move="2: 0 0; 3: 0 100"/>
+    </g>)svg");
+  show(R"svg(<linearGradient id="p"><stop stop-color="#f00"/></linearGradient>
+             <rect width="100%" height="100%" fill="url(#p)"/>
+             <use href="kit/props.svg#lamp" data-still="1"/>
+             <g color="#0f0"><use href="kit/props.svg#lamp" x="100" data-still="3"/>
+                             <use href="kit/props.svg#lamp" x="200" data-name="lamp"/></g>)svg")["lamp"]
+      .gotoAndStop(2);
+  EXPECT_EQ(colourAt({25, 25}), 0x0000ff);
+  EXPECT_EQ(colourAt({125, 25}), 0xff0000);
+  EXPECT_EQ(colourAt({125, 125}), 0x00ff00);
+  EXPECT_EQ(colourAt({225, 25}), 0x00ff00);
+  EXPECT_EQ(colourAt({799, 479}), 0xff0000);
+}
+
+TEST_F(Painting, TextThatLooksLikeMarkupIsDrawnAsText) {
+  show(R"(<text data-name="t" y="99" font-size="99" fill="#fff"/>)")["t"].setText("<&\"");
+  painter.paint(stage);
+  EXPECT_THAT(pixelsOf(painter), testing::Contains(0xffffff));
+}
+
+TEST_F(Painting, AbsurdlyLargeArtIsCutToTheScreen) {
+  show(R"svg(<g data-name="thread" transform="scale(9999 1)"><rect width="99999" height=".00001"/></g>
+             <rect data-name="stripe" y="100" width="60000" height="5" fill="#f00"/>)svg");
+  EXPECT_EQ(colourAt({400, 102}), 0xff0000);
+}
+
+TEST_F(Painting, OnlyWhatChangesIsRepainted) {
+  Clip& view = show(R"(<rect width="800" height="480" fill="#345"/>
+                       <rect data-name="coin" x="80" y="48" width="40" height="40"/>)");
+  EXPECT_EQ(asRect(painter.paint(stage).at(0)), (Rect{0, 0, width, height}));
+  stage.advance(1000);
+  stage.pointerMove({90, 50});
+  EXPECT_TRUE(painter.paint(stage).empty());
+
+  view["coin"].visible = false;
+  const std::vector<PixelBox> boxes = painter.paint(stage);
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_LT(boxes[0].width * boxes[0].height, 32 * 32);
+}
+
+TEST_F(Painting, TheChangedBoxesAddUpToThePicturePaintedAfresh) {
+  Clip& view = show(R"(
+    <rect data-name="wall" width="800" height="480" fill="#345"/>
+    <circle data-name="ball" cx="200" cy="200" r="70" fill="#c82" data-hit="130 130 140 140" data-button=""/>
+    <g data-name="door" data-length="9">
+      <rect x="220" y="150" width="120" height="200" fill="#2a6" data-turn="1: 0; 9: 70" data-pivot="220 150"/>
+      <rect x="150" y="180" width="200" height="30" fill="#fff" data-frames="3-6" data-fade="3: 1; 6: .2"/>
+    </g>
+    <g data-name="list" data-window="250.5 100 99 200"><path d="M200 90h300l-150 250z" fill="#a3c"/></g>
+    <text data-name="count" x="180" y="220" font-size="60" fill="#fff">0</text>)");
+  std::mt19937 random(1);
+  const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+  const std::function<void(Clip&)> changes[] = {
+      [&](Clip& clip) {
+        clip.setPosition({upTo(900) / 7.0 - 60, upTo(900) / 7.0 - 60});
+      },
+      [&](Clip& clip) { clip.visible = !clip.visible; },
+      [&](Clip& clip) { clip.alpha = 1.0 / (1 + upTo(1)); },
+      [&](Clip& clip) { clip.scale = upTo(4) / 3.0; },
+      [&](Clip& clip) {
+        clip.glow = clip.glow ? std::nullopt : std::optional(Glow{8, 2, 1});
+      },
+      [&](Clip& clip) { clip.raise(); },
+      [&](Clip&) { view["door"].gotoAndStop(1 + upTo(8)); },
+      [&](Clip&) { view["count"].setText(std::to_string(upTo(200))); },
+      [&](Clip&) {
+        upTo(1) ? stage.pointerDown({200, 200}) : stage.pointerUp({200, 200});
+      },
+  };
+
+  std::vector<std::uint32_t> screen(width * height);  // gets nothing but the boxes, as a window does
+  for (int step = 0; step < 120; ++step) {
+    for (int left = 1 + upTo(2); left > 0; --left)
+      changes[upTo(std::size(changes) - 1)](*view.children()[upTo(4)]);
+    const std::vector<PixelBox> boxes = painter.paint(stage);
+    const std::vector<std::uint32_t> image = pixelsOf(painter);
+    for (const PixelBox& box : boxes) {
+      for (int y = box.y; y < box.y + box.height; ++y)
+        std::copy_n(&image[y * width + box.x], box.width, &screen[y * width + box.x]);
+    }
+    Painter fresh(width, height);
+    fresh.paint(stage);
+    // Cairo rounds where it samples a turned or scaled picture from the corner of the box in hand.
+    ASSERT_LE(largestDifference(screen, pixelsOf(fresh)), 2) << "step " << step;
+  }
+}
+
+TEST_F(Painting, DrawingAheadBeyondTheBudgetAndAcrossResizesNeverShowsTheWrongView) {
+  std::vector<DrawingPtr> views;
+  for (int i = 0; i < 30; ++i)
+    views.push_back(art.draw("<rect width='800' height='480' fill='rgb(0,0," + std::to_string(i) + ")'/>"));
+  for (std::size_t step = 0; step < 90; ++step) {
+    const std::size_t shown = step * 7 % views.size();
+    Clip& view = stage.root().add(views[shown]);
+    ASSERT_EQ(colourAt({799, 479}), shown);
+    stage.expect({views.begin() + shown, views.end()});
+    if (step % 20 == 0) painter.resize(99, 77);
+    painter.lookAhead(stage);
+    if (step % 20 == 0) painter.resize(width, height);
+    view.remove();
+  }
+}
+
+}  // namespace
+}  // namespace platform::paint
