@@ -1,19 +1,18 @@
 #include "app/game.h"
 
+#include "level/level_root.h"
+#include "levels/catalog.h"
+
 namespace app {
 
-Game::Game(platform::Runtime& runtime) : runtime_(runtime) {}
-
-std::string_view Game::screen() const {
-  return {};
-}
-
-double Game::coins() const {
-  return 0;
+Game::Game(platform::Runtime& runtime)
+    : services_(runtime), main_(runtime, services_.enabled(), levels::source(runtime)) {
+  services_.raise();
 }
 
 level::GameClip* Game::level() const {
-  return nullptr;
+  auto* root = dynamic_cast<level::LevelRoot*>(main_.hostedModule());
+  return root ? &root->gameMc() : nullptr;
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include "level/game_clip.h"
 #include "platform/runtime.h"
+#include "platform/services/built_in_services.h"
+#include "shell/shell.h"
 
 namespace app {
 
@@ -13,13 +15,14 @@ class Game {
   explicit Game(platform::Runtime& runtime);
 
   // The label of the shell's screen; empty during the intro.
-  std::string_view screen() const;
-  double coins() const;
+  std::string_view screen() const { return main_.screen(); }
+  double coins() const { return main_.state().coinPoint; }
   // The level being played, or null.
   level::GameClip* level() const;
 
  private:
-  platform::Runtime& runtime_;
+  platform::BuiltInServices services_;
+  shell::Main main_;
 };
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "tools/playtest/enter.h"
+
 namespace playtest {
 namespace {
 
@@ -72,6 +74,7 @@ constexpr Command commands[] = {
     {"back", "", [](const Call& c) { c.runtime().report(Event::BackKey); }},
     {"wait", "MS", [](const Call& c) { c.runtime().advance(c.whole(0)); }},
     {"settle", "", [](const Call& c) { c.session.finger().settle(); }},
+    {"enter", "LEVEL", [](const Call& c) { enterLevel(c.session, c.whole(0)); }},
     {"restart", "", [](const Call& c) { c.session.start(); }},
     {"shot", "FILE", [](const Call& c) { c.session.shot(c.words[0]); }},
     {"state", "", [](const Call& c) { c.out << c.session.state() << std::endl; }},

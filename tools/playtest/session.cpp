@@ -20,6 +20,10 @@ void Session::start() {
   folder_.reset();
   device.stopAll();
 
+  if (!options.services) {
+    for (const std::string service : {"advertising", "push", "social"})
+      settings.set(service + ".enabled", false);
+  }
   if (options.saves) folder_ = std::make_unique<platform::FileDisk>(*options.saves, log_);
   runtime_.emplace(art_, settings, device.on(options.dayOfMonth), folder_ ? *folder_ : memory, log_);
   game_.emplace(*runtime_);

@@ -1,0 +1,58 @@
+#include "shell/shell.h"
+
+namespace shell {
+
+Main::Main(platform::Runtime& runtime, const platform::Services& services, platform::ModuleSource levels)
+    : context_(runtime),
+      adverts_(context_, music_, services.advertising),
+      coins_(context_, adverts_, services.social,
+             [this] {
+               if (context_.shows(screens::level)) strip_.readdfun();
+             }),
+      host_(context_, completion_, std::move(levels)) {
+  signUpForPush(services.push);
+  Clip& root = context_.root;
+  root.onFrame(root.frameOf(screens::mainpage).value(), [&root] { root.gotoAndStop(screens::level); });
+  root.onFrame(root.frameOf(screens::level).value(), [this] { enterLevel(); });
+  root.onFrame(root.frameOf(screens::game).value(), [this] { enterGame(); });
+  lifecycle_.start();
+  playIntro();
+}
+
+void Main::signUpForPush(platform::Push* push) const {
+  if (!push || !push->notificationsAvailable()) return;
+  const platform::Settings& settings = context_.runtime.settings;
+  push->signUp(settings.text("push.appId"), settings.text("push.senderNumber"), true);
+  push->listen(context_.root.life(), [](platform::Push::Event) {});
+}
+
+void Main::playIntro() {
+  Clip& intro = context_.root["intro"];
+  intro.onFrame(intro.length(), [this] { context_.root.nextFrame(); });
+  intro.play();
+  context_.runtime.stage.expect({context_.art});
+}
+
+void Main::enterLevel() {
+  clearForScreen();
+  adverts_.cancelInterstitial();
+  strip_.setUp();
+  context_.runtime.stage.expect({context_.art});
+}
+
+void Main::enterGame() {
+  clearForScreen();
+  context_.showCoins();
+  options_.setUp();
+  walkthroughs_.setUp();
+  music_.restart();
+  host_.setUp();
+}
+
+void Main::clearForScreen() {
+  music_.stopAllSounds();
+  completion_.hideBanner();
+  backDialog_.followScreen();
+}
+
+}  // namespace shell

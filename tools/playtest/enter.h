@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/playtest/session.h"
+
+namespace playtest {
+
+// Goes to a level's title page as a player would, by taps alone, from the intro, the strip or another level.
+// A locked level is paid for. Throws Failure if the coins do not cover it or it does not load.
+void enterLevel(Session& session, int level);
+
+}  // namespace playtest
