@@ -7,6 +7,7 @@
 #include "level/check.h"
 #include "levels/catalog.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/soak.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ TEST_P(EveryLevel, IsWonByItsSolution) {
   playtest::runScript(session, solution, std::cout);
   EXPECT_THAT(session.traces.str(), testing::HasSubstr("level is Completed"));
   EXPECT_EQ(session.memory.files[definition.folder() + '/' + definition.store + ".json"], "{}\n");
+}
+
+TEST_P(EveryLevel, IsWonAfterRestlessPlay) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    EXPECT_EQ(playtest::soak(art, definition, seed).failure, "")
+        << "playtest soak " << GetParam() << " --runs 1 --seed " << seed;
+  }
 }
 
 std::vector<int> numbers() {

@@ -9,6 +9,7 @@
 #include "tools/playtest/preview.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/sheet.h"
+#include "tools/playtest/soak.h"
 #include "tools/playtest/temporary_folder.h"
 
 namespace {
@@ -88,6 +89,38 @@ void addCheck(CLI::App& tool, platform::ArtLibrary& art) {
   });
 }
 
+void addSoak(CLI::App& tool, platform::ArtLibrary& art) {
+  struct Options {
+    int level = 0;
+    unsigned seed = 1;
+    unsigned runs = 20;
+  };
+  const auto options = std::make_shared<Options>();
+  CLI::App* soak = tool.add_subcommand("soak", "Play a level like a restless child, and then win it");
+  soak->add_option("level", options->level, "The level's number")->required();
+  soak->add_option("--seed", options->seed, "The first run's seed; each further run takes the next")
+      ->capture_default_str();
+  soak->add_option("--runs", options->runs, "How many runs")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  soak->callback([options, &art] {
+    const level::Definition definition = levels::byNumber(options->level);
+    std::size_t commands = 0;
+    std::ptrdiff_t kills = 0;
+    for (unsigned seed = options->seed; seed != options->seed + options->runs; ++seed) {
+      const playtest::SoakRun run = playtest::soak(art, definition, seed);
+      commands += run.script.size();
+      kills += std::ranges::count(run.script, "restart");
+      if (run.failure.empty()) continue;
+      std::cout << "# Level " << definition.number << ", seed " << seed << ": " << run.failure << '\n';
+      for (const std::string& line : run.script) std::cout << line << '\n';
+      throw Failure("seed " + std::to_string(seed) + ": " + run.failure + "; the script above replays it");
+    }
+    std::cout << "Level " << definition.number << ": " << options->runs << " runs won, with " << commands
+              << " commands and " << kills << " restarts\n";
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +131,7 @@ int main(int argc, char** argv) {
   addDraw(tool, art);
   addSheet(tool, art);
   addCheck(tool, art);
+  addSoak(tool, art);
   try {
     tool.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

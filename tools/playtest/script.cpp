@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <iterator>
 
+#include "app/game_files.h"
 #include "tools/playtest/enter.h"
 
 namespace playtest {
@@ -104,6 +106,15 @@ void runScript(Session& session, std::istream& script, std::ostream& out) {
       throw Failure("line " + std::to_string(number) + ": " + error.what());
     }
   }
+}
+
+std::vector<std::string> solutionOf(const level::Definition& definition) {
+  const std::filesystem::path path = app::gameFiles() / "levels" / definition.folder() / "solution.txt";
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  if (lines.empty()) throw Failure("cannot read " + path.string());
+  return lines;
 }
 
 }  // namespace playtest

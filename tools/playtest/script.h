@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "tools/playtest/session.h"
 
@@ -11,5 +12,8 @@ namespace playtest {
 void obey(Session& session, const std::string& line, std::ostream& out);
 // Obeys every line. A Failure names the line.
 void runScript(Session& session, std::istream& script, std::ostream& out);
+
+// The lines of a level's solution.txt. Throws Failure.
+std::vector<std::string> solutionOf(const level::Definition& definition);
 
 }  // namespace playtest

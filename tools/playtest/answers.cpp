@@ -1,0 +1,66 @@
+#include "tools/playtest/answers.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+#include "level/names.h"
+
+namespace playtest {
+namespace {
+
+using Numbers = std::vector<int>;
+
+Numbers framesOfParts(const platform::Clip& clip, std::size_t count) {
+  Numbers frames;
+  while (frames.size() < count)
+    frames.push_back(clip[level::partName(static_cast<int>(frames.size()) + 1)].frame());
+  return frames;
+}
+
+Numbers presses(const level::SequenceLock& lock, const platform::Clip&) {
+  return lock.code;
+}
+
+Numbers presses(const level::KeypadLock& lock, const platform::Clip&) {
+  return lock.code;
+}
+
+Numbers presses(const level::CycleLock& lock, const platform::Clip& clip) {
+  const Numbers shown = framesOfParts(clip, lock.targets.size());
+  Numbers taps;
+  for (int dial = 0; dial < std::ssize(shown); ++dial) {
+    if (shown[dial] > lock.targets[dial]) return {};
+    taps.insert(taps.end(), lock.targets[dial] - shown[dial], dial + 1);
+  }
+  return taps;
+}
+
+// A breadth-first search over the arrangements.
+Numbers presses(const level::SwapPuzzle& puzzle, const platform::Clip& clip) {
+  const Numbers start = framesOfParts(clip, puzzle.adj.size());
+  std::set<Numbers> seen{start};
+  for (std::deque<std::pair<Numbers, Numbers>> waiting{{start, {}}}; !waiting.empty(); waiting.pop_front()) {
+    const auto& [pieces, taps] = waiting.front();
+    if (pieces == puzzle.final_array) return taps;
+    const auto gap = std::ranges::max_element(pieces) - pieces.begin();
+    for (const int place : puzzle.adj[gap]) {
+      Numbers moved = pieces;
+      std::swap(moved[gap], moved[place - 1]);
+      if (seen.insert(moved).second) waiting.emplace_back(std::move(moved), taps).second.push_back(place);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> answerTo(const level::Puzzle& puzzle, const platform::Clip& clip) {
+  const Numbers numbers = std::visit([&](const auto& kind) { return presses(kind, clip); }, puzzle.kind);
+  std::vector<std::string> parts;
+  std::ranges::transform(numbers, std::back_inserter(parts), level::partName);
+  if (std::holds_alternative<level::KeypadLock>(puzzle.kind)) parts.emplace_back("E");
+  return parts;
+}
+
+}  // namespace playtest

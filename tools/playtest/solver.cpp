@@ -1,0 +1,108 @@
+#include "tools/playtest/solver.h"
+
+#include <algorithm>
+
+#include "level/names.h"
+#include "level/puzzle_board.h"
+#include "tools/playtest/answers.h"
+
+namespace playtest {
+
+using platform::Clip;
+
+Solver::Moves Solver::next() {
+  // Whatever the shell has laid over the game goes first.
+  if (Moves moves = tapFirstOf({"no_btn", "cancel", "skip", "interstitial", "close_bt", "closebt"});
+      !moves.empty())
+    return moves;
+  level::GameClip* game = session_.game().level();
+  if (!game)
+    return session_.game().screen() == "game" ? Moves{}
+                                              : Moves{"enter " + std::to_string(definition_.number)};
+  if (!game->view()) return tapFirstOf({"continue_btn", "play_btn", "bck_btn", "bck_btn1", "bck_btn2"});
+
+  if (Moves moves = collect(*game); !moves.empty()) return moves;
+  for (const level::PlacedClip& placed : definition_.clips) {
+    if (placed.view != game->view()->label) continue;
+    if (Moves moves = operate(*game, placed); !moves.empty()) return moves;
+  }
+  return wander(*game);
+}
+
+Solver::Moves Solver::tapFirstOf(const std::vector<std::string>& paths) const {
+  for (const std::string& path : paths) {
+    if (session_.finger().canTap(path)) return {"tap " + path};
+  }
+  return {};
+}
+
+Solver::Moves Solver::collect(level::GameClip& game) const {
+  std::vector<std::string> pickups;
+  game.clip().forEach([&](const Clip& clip) {
+    if (level::pickupNumber(clip.name())) pickups.push_back(clip.name());
+  });
+  return tapFirstOf(pickups);
+}
+
+Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& placed) {
+  const Clip* clip = game.clip().find(placed.name);
+  if (!clip || clip->playing()) return {};
+  if (std::holds_alternative<level::Cover>(placed.kinds.front())) return tapFirstOf({placed.name + ".btn"});
+  const std::vector<level::ClipStage> stages = level::stagesOf(placed);
+  const auto stage = std::ranges::find(stages, clip->frame(), &level::ClipStage::rest);
+  if (stage == stages.end()) return {};
+
+  if (const auto* handle = std::get_if<level::trigger::Handle>(&stage->trigger)) {
+    return game.data().all(handle->needs) ? tapFirstOf({placed.name + ".mc"}) : Moves{};
+  }
+  const auto* puzzle = std::get_if<level::Puzzle>(&stage->trigger);
+  if (!puzzle) return useItem(game, placed, *stage);
+  const bool reachable = session_.finger().canTap(placed.name + '.' + level::partsOf(*puzzle).front());
+  if (!reachable || !game.data().all(puzzle->needs) || !tried_.insert(placed.name).second) return {};
+  Moves moves;
+  for (const std::string& part : answerTo(*puzzle, *clip)) moves.push_back("tap " + placed.name + '.' + part);
+  return moves;
+}
+
+Solver::Moves Solver::useItem(level::GameClip& game, const level::PlacedClip& placed,
+                              const level::ClipStage& stage) const {
+  for (const level::Rule& rule : definition_.rules) {
+    if (!stage.waitsFor(rule.sets) || game.inventory().count(rule.item) < rule.count.value_or(1) ||
+        game.data()[rule.sets])
+      continue;
+    Moves moves = tapFirstOf({placed.name + ".hit" + std::to_string(rule.hitArea.value_or(1))});
+    // Touching a slot that glows already would put the item down again.
+    const bool selected =
+        game.clip().find("pos" + std::to_string(game.inventory().getspace(rule.item)))->glow.has_value();
+    if (!moves.empty() && !selected) moves.insert(moves.begin(), "select " + std::to_string(rule.item));
+    return moves;
+  }
+  return {};
+}
+
+// Always to the neighbour that has gone unvisited for longest, which passes through every view in turn.
+Solver::Moves Solver::wander(level::GameClip& game) {
+  const level::View& here = *game.view();
+  tried_.clear();
+  lastVisit_[here.label] = ++steps_;
+  if (here.inspects()) return tapFirstOf({"closeBtn1"});
+
+  std::map<std::string, std::string> ways;  // the move to each view
+  game.clip().forEach([&](const Clip& clip) {
+    const bool back = clip.name() == "backbtn";
+    if ((back || level::isLink(clip.name())) && reach(clip))
+      ways[back ? here.back : clip.name()] = "tap " + clip.name();
+  });
+  if (ways.empty()) return {};
+  for (const auto& slot : game.inventory().slots()) {
+    const std::string& view = definition_.item(slot.objectId)->view;
+    if (!view.empty()) ways[view] = "select " + std::to_string(slot.objectId);
+  }
+  const auto way =
+      std::ranges::min_element(ways, {}, [this](const auto& way) { return lastVisit_[way.first]; });
+  // Noted now, since a solved close-up returns at once.
+  lastVisit_[way->first] = ++steps_;
+  return {way->second};
+}
+
+}  // namespace playtest

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "level/clip_stage.h"
+#include "tools/playtest/session.h"
+
+namespace playtest {
+
+// Gets a level nearer to its end from any state at all. It knows the level's definition, as a player knows
+// the clues, but it acts only on what a finger can reach and finds its way by walking.
+class Solver {
+ public:
+  using Moves = std::vector<std::string>;  // script lines
+
+  Solver(Session& session, const level::Definition& definition)
+      : session_(session), definition_(definition) {}
+
+  // What to do next; nothing while nothing can be done.
+  Moves next();
+
+ private:
+  Moves tapFirstOf(const std::vector<std::string>& paths) const;
+  Moves collect(level::GameClip& game) const;
+  Moves operate(level::GameClip& game, const level::PlacedClip& placed);
+  Moves useItem(level::GameClip& game, const level::PlacedClip& placed, const level::ClipStage& stage) const;
+  Moves wander(level::GameClip& game);
+
+  Session& session_;
+  const level::Definition& definition_;
+  std::set<std::string> tried_;           // the puzzles attempted since the view was entered
+  std::map<std::string, int> lastVisit_;  // of each view, counted in steps
+  int steps_ = 0;
+};
+
+}  // namespace playtest
