@@ -12,16 +12,26 @@ constexpr platform::Millis bannerPeriod = 120'000;
 
 }  // namespace
 
-Adverts::Adverts(Context& context, Music& music, platform::Advertising* service)
-    : context_(context), music_(music), service_(service), adblock(context.root["adblock"]) {
+Adverts::Adverts(Context& context, Music& music, const platform::Services& services)
+    : context_(context), music_(music), service_(services.advertising), adblock(context.root["adblock"]) {
   liftCover();
-  if (!service_) return;
-  const std::string unit = context.runtime.settings.text("advertising.bannerUnit");
+  if (service_) startAdvertising();
+  if (services.push && services.push->notificationsAvailable()) signUp(*services.push);
+}
+
+void Adverts::startAdvertising() {
+  const std::string unit = context_.runtime.settings.text("advertising.bannerUnit");
   service_->initialise(unit);
   service_->setBannerUnit(unit);
   showSmartBanner();
-  context.runtime.stage.clock().every(context.root.life(), bannerPeriod, [this] { refreshAd(); });
-  service_->listen(context.root.life(), [this](Event event, Kind kind) { hear(event, kind); });
+  context_.runtime.stage.clock().every(context_.root.life(), bannerPeriod, [this] { refreshAd(); });
+  service_->listen(context_.root.life(), [this](Event event, Kind kind) { hear(event, kind); });
+}
+
+void Adverts::signUp(platform::Push& push) const {
+  const platform::Settings& settings = context_.runtime.settings;
+  push.signUp(settings.text("push.appId"), settings.text("push.senderNumber"), true);
+  push.listen(context_.root.life(), [](platform::Push::Event) {});
 }
 
 void Adverts::adblockfun() {

@@ -5,11 +5,11 @@
 
 namespace shell {
 
-// The banner, the interstitial before a level with its cover, and the rewarded video.
+// The banner, the interstitial before a level with its cover, the rewarded video, and the push sign-up.
 class Adverts {
  public:
-  // Without a service it does nothing.
-  Adverts(Context& context, Music& music, platform::Advertising* service);
+  // Leaves out whatever has no service.
+  Adverts(Context& context, Music& music, const platform::Services& services);
 
   // Covers the screen and asks for an interstitial a moment later.
   void adblockfun();
@@ -21,6 +21,8 @@ class Adverts {
   using Event = platform::Advertising::Event;
   using Kind = platform::Advertising::Kind;
 
+  void startAdvertising();
+  void signUp(platform::Push& push) const;
   void showSmartBanner() { service_->showSmartBanner(); }
   void refreshAd() { service_->refreshBanner(); }
   void showInterstitialAd();

@@ -23,7 +23,7 @@ Sharing::Sharing(Context& context, Social* service, Notices notices)
   const platform::Settings& settings = context.runtime.settings;
   if (service_ && service_->networkSupported()) {
     service_->initialiseNetwork(settings.text("social.appId"), "");
-    service_->listen(context.root.life(), [](Social::Event) {});
+    service_->listen(context.root.life(), [this](Social::Event event) { onFacebookEvent(event); });
   }
   storePage_ = settings.text("store.pagePrefix") + settings.text("store.appId");
   checkshare();
@@ -57,7 +57,7 @@ void Sharing::postFun1(const std::string& message) {
                           .link = storePage_,
                           .pictureAddress = context_.runtime.settings.text("social.pictureAddress")};
   service_->showShareDialog(context_.root.life(), post, [this](Social::Outcome outcome) {
-    if (outcome == Social::Outcome::Finished) FBShareSuccess();
+    if (outcome == Social::Outcome::Finished) doFacebookAction();
   });
 }
 

@@ -30,6 +30,8 @@ class Sharing {
  private:
   void checkshare();  // ends the claims of other days
   void postFun1(const std::string& message);
+  void onFacebookEvent(platform::Social::Event) {}  // the player simply taps the tile again
+  void doFacebookAction() { FBShareSuccess(); }
   void FBShareSuccess();
   void genericShareReported();
   // Pays unless it was claimed already, as it is when two shares were open at once.

@@ -4,26 +4,18 @@ namespace shell {
 
 Main::Main(platform::Runtime& runtime, const platform::Services& services, platform::ModuleSource levels)
     : context_(runtime),
-      adverts_(context_, music_, services.advertising),
+      adverts_(context_, music_, services),
       coins_(context_, adverts_, services.social,
              [this] {
                if (context_.shows(screens::level)) strip_.readdfun();
              }),
       host_(context_, completion_, std::move(levels)) {
-  signUpForPush(services.push);
   Clip& root = context_.root;
   root.onFrame(root.frameOf(screens::mainpage).value(), [&root] { root.gotoAndStop(screens::level); });
   root.onFrame(root.frameOf(screens::level).value(), [this] { enterLevel(); });
   root.onFrame(root.frameOf(screens::game).value(), [this] { enterGame(); });
   lifecycle_.start();
   playIntro();
-}
-
-void Main::signUpForPush(platform::Push* push) const {
-  if (!push || !push->notificationsAvailable()) return;
-  const platform::Settings& settings = context_.runtime.settings;
-  push->signUp(settings.text("push.appId"), settings.text("push.senderNumber"), true);
-  push->listen(context_.root.life(), [](platform::Push::Event) {});
 }
 
 void Main::playIntro() {

@@ -24,7 +24,6 @@ class Main {
   platform::Module* hostedModule() const { return host_.module(); }
 
  private:
-  void signUpForPush(platform::Push* push) const;
   void playIntro();
   void enterLevel();
   void enterGame();

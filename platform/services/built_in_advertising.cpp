@@ -23,10 +23,12 @@ void BuiltInAdvertising::requestInterstitial(const std::string&) {
   if (!card) return;
   card->gotoAndStop(cardsShown_++ % card->length() + 1);
   report(Event::ScreenPresented, Kind::Interstitial);
-  card->on(Pointer::Tap, "dismiss", [this, card] {
+  const auto dismiss = [this, card] {
     card->remove();
     report(Event::ScreenDismissed, Kind::Interstitial);
-  });
+  };
+  card->on(Pointer::Tap, "dismiss", dismiss);
+  runtime_.application.on(Application::Event::BackKey, card->life(), dismiss);
 }
 
 void BuiltInAdvertising::requestRewardedVideo(const std::string&) {
@@ -39,6 +41,7 @@ void BuiltInAdvertising::requestRewardedVideo(const std::string&) {
     report(Event::VideoClosed, Kind::RewardedVideo);
   };
   (*video)["skip"].on(Pointer::Tap, "close", close);
+  runtime_.application.on(Application::Event::BackKey, video->life(), close);
   video->onFrame(video->length(), [this, close] {
     report(Event::VideoRewarded, Kind::RewardedVideo);
     close();

@@ -15,7 +15,8 @@ class BuiltInPush : public Push {
   void listen(const Owner&, std::function<void(Event)>) override {}
 };
 
-// Services that contact no host. What they show are clips on a layer of their own.
+// Services that contact no host. What they show are clips on a layer of their own. The back key
+// closes their cards and dialogs, which would otherwise hide the game's answer to it.
 class BuiltInServices {
  public:
   explicit BuiltInServices(Runtime& runtime);

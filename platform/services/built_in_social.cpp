@@ -40,12 +40,13 @@ void BuiltInSocial::shareGeneric(const Owner& owner, const GenericShare& share, 
 
 Clip& BuiltInSocial::ask(const std::string& file, const std::function<void(bool)>& answer) {
   Clip& dialog = sheets_.add(runtime_.art.load(file));
-  for (const bool accepted : {true, false}) {
-    dialog[accepted ? "accept" : "cancel"].on(Pointer::Tap, "answer", [&dialog, answer, accepted] {
-      dialog.remove();
-      answer(accepted);
-    });
-  }
+  const auto close = [&dialog, answer](bool accepted) {
+    dialog.remove();
+    answer(accepted);
+  };
+  dialog["accept"].on(Pointer::Tap, "accept", [close] { close(true); });
+  dialog["cancel"].on(Pointer::Tap, "cancel", [close] { close(false); });
+  runtime_.application.on(Application::Event::BackKey, dialog.life(), [close] { close(false); });
   return dialog;
 }
 
