@@ -20,7 +20,8 @@ MainLoop::MainLoop(Runtime& runtime, Window& window, CurlNetwork& network)
       window_(window),
       network_(network),
       area_(window.area()),
-      painter_(area_.width, area_.height) {}
+      painter_(area_.width, area_.height),
+      start_(std::chrono::steady_clock::now() - std::chrono::milliseconds(runtime.stage.clock().now())) {}
 
 void MainLoop::wake() {
   SDL_Event event{.type = SDL_USEREVENT};

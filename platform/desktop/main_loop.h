@@ -36,10 +36,10 @@ class MainLoop {
   CurlNetwork& network_;
   paint::PixelBox area_;
   paint::Painter painter_;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  Millis nextFrame_ = 0;  // no frame is shown before this
-  int framesHeld_ = 0;    // in a row, for delays that were about to end
-  bool exposed_ = false;  // the window has lost its picture
+  std::chrono::steady_clock::time_point start_;  // when the stage's clock stood at 0
+  Millis nextFrame_ = 0;                         // no frame is shown before this
+  int framesHeld_ = 0;                           // in a row, for delays that were about to end
+  bool exposed_ = false;                         // the window has lost its picture
   bool active_ = true;
 };
 

@@ -6,6 +6,7 @@
 #include "app/game_files.h"
 #include "level/check.h"
 #include "levels/catalog.h"
+#include "tools/playtest/bench.h"
 #include "tools/playtest/preview.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/sheet.h"
@@ -121,6 +122,18 @@ void addSoak(CLI::App& tool, platform::ArtLibrary& art) {
   });
 }
 
+void addBench(CLI::App& tool, platform::ArtLibrary& art) {
+  const auto options = std::make_shared<std::pair<std::vector<int>, bool>>();
+  CLI::App* bench = tool.add_subcommand("bench", "Play the solutions with real drawing, and print the waits");
+  bench->add_option("levels", options->first, "Their numbers (default: all)");
+  bench->add_flag("--verbose", options->second, "Name each wait that is over its goal");
+  bench->callback([options, &art] {
+    std::vector<level::Definition> chosen;
+    std::ranges::transform(options->first, std::back_inserter(chosen), levels::byNumber);
+    playtest::bench(art, chosen.empty() ? levels::all() : chosen, options->second, std::cout);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +145,7 @@ int main(int argc, char** argv) {
   addSheet(tool, art);
   addCheck(tool, art);
   addSoak(tool, art);
+  addBench(tool, art);
   try {
     tool.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -1,0 +1,209 @@
+#include "tools/playtest/bench.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <thread>
+
+#include "app/game_files.h"
+#include "platform/desktop/main_loop.h"
+#include "tools/playtest/enter.h"
+#include "tools/playtest/process_meter.h"
+#include "tools/playtest/script.h"
+
+namespace playtest {
+namespace {
+
+namespace desktop = platform::desktop;
+using namespace std::chrono_literals;
+
+constexpr auto pauseInView = 300ms;
+constexpr platform::Millis frameTime = 16;
+constexpr int levelLoads = 100;
+
+double millisTaken(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Series {
+  double goal;
+  std::vector<std::pair<double, std::string>> samples = {};  // each with where it was taken
+
+  double percentile(std::size_t percent) {
+    std::ranges::sort(samples);
+    return samples.empty() ? 0 : samples[(samples.size() * percent + 99) / 100 - 1].first;
+  }
+};
+
+class Bench {
+ public:
+  Bench(platform::ArtLibrary& art, std::ostream& out) : out_(out), session_(art) {}
+
+  void start() {
+    session_.memory.files["room1.json"] = R"({"coinPoint":100000})";
+    session_.start();
+    show();
+    row("start to the first frame", millisSinceLaunch(), "ms", "250");
+    animate();
+  }
+
+  void play(const level::Definition& level) {
+    open(level.number);
+    for (const std::string& line : solutionOf(level)) {
+      std::istringstream words(line);
+      std::string command;
+      words >> command;
+      if (command == "taps") {
+        for (std::string name; words >> name && name[0] != '#';) step("tap " + name);
+      } else if (command != "enter") {
+        step(line);
+      }
+    }
+  }
+
+  void reportWaits(bool verbose) {
+    row("tile tapped to the title page, at worst", titles_.percentile(100), "ms", "100");
+    row("tap to the next view, 95th percentile", views_.percentile(95), "ms", "33");
+    row("tap to the next view, at worst", views_.percentile(100), "ms", "150");
+    row("a frame of an animation, 95th percentile", frames_.percentile(95), "ms", "16");
+    row("resident memory, at its peak", peakResidentMebibytes(), "MiB", "120");
+    if (!verbose) return;
+    for (const Series* series : {&titles_, &views_, &frames_}) {
+      for (const auto& [millis, where] : series->samples) {
+        if (millis > series->goal)
+          out_ << "  over " << series->goal << " ms: " << millis << " ms in " << where << '\n';
+      }
+    }
+  }
+
+  // The first round of loads fills the caches, and the growth after it is what counts.
+  void reload(const std::vector<level::Definition>& levels) {
+    double before = 0;
+    for (int load = 0; load < 2 * levelLoads; ++load) {
+      if (load == levelLoads) before = residentMebibytes();
+      enterLevel(session_, levels[load % levels.size()].number);
+      show();
+      session_.finger().taps({"play_btn"});
+      show();
+    }
+    row("growth over 100 level loads", residentMebibytes() - before, "MiB", "0");
+  }
+
+  // The game's own loop on real time. Without a display SDL polls instead of sleeping, which shows here.
+  void standStill() {
+    painter_.reset();
+    desktop::CurlNetwork network(desktop::MainLoop::wake);
+    desktop::MainLoop loop(session_.runtime(), window_, network);
+    const auto stand = [&](platform::Millis span) {
+      const platform::Owner watch;
+      bool over = false;
+      session_.runtime().stage.clock().after(watch, span, [&over] { over = true; });
+      while (!over) loop.turn();
+    };
+    stand(2000);
+    const double before = processorMillis();
+    const double passed = millisTaken([&] { stand(5000); });
+    row(std::string("a still room, on SDL's ") + SDL_GetCurrentVideoDriver() + " driver",
+        100 * (processorMillis() - before) / passed, "% of a core", "1");
+  }
+
+  void solveUnseen(const std::vector<level::Definition>& levels) {
+    double worst = 0;
+    for (const level::Definition& level : levels) {
+      worst = std::max(worst, millisTaken([&] {
+                         platform::ArtLibrary unread(app::gameFiles());
+                         Session session(unread);
+                         session.start();
+                         for (const std::string& line : solutionOf(level))
+                           obey(session, line, session.traces);
+                       }));
+    }
+    row("a solution without drawing, at worst", worst, "ms", "200");
+  }
+
+ private:
+  void row(const std::string& figure, double value, std::string_view unit, std::string_view goal) {
+    out_ << std::left << std::setw(44) << figure << std::right << std::fixed << std::setprecision(1)
+         << std::setw(7) << value << ' ' << std::left << std::setw(12) << unit << "goal " << goal
+         << std::endl;
+  }
+
+  bool show() {
+    const auto boxes = painter_->paint(session_.runtime().stage);
+    window_.present(painter_->image(), boxes);
+    painter_->lookAhead(session_.runtime().stage);
+    return !boxes.empty();
+  }
+
+  std::string where() {
+    const level::GameClip* game = session_.game().level();
+    if (!game) return "the shell " + std::string(session_.game().screen());
+    return game->definition().folder() + ' ' + std::string(game->clip().label());
+  }
+
+  // Times a change up to its picture, with the short delays that set a screen up.
+  void measure(const std::function<void()>& change, Series& onArrival) {
+    const std::string before = where();
+    bool drew = false;
+    const double millis = millisTaken([&] {
+      change();
+      session_.runtime().advance(1);
+      drew = show();
+    });
+    if (where() == before) {
+      if (drew) frames_.samples.emplace_back(millis, where());
+      return;
+    }
+    onArrival.samples.emplace_back(millis, where());
+    std::this_thread::sleep_for(pauseInView);
+  }
+
+  // At the pace of a display, since drawing ahead goes on between the frames.
+  void animate() {
+    while (session_.runtime().stage.busy(1000)) {
+      const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(frameTime);
+      measure([this] { session_.runtime().advance(frameTime - 1); }, views_);
+      std::this_thread::sleep_until(next);
+    }
+  }
+
+  void step(const std::string& line) {
+    measure([&] { obey(session_, line, session_.traces); }, views_);
+    animate();
+  }
+
+  void open(int level) {
+    const std::string tile = showTile(session_, level);
+    show();
+    std::this_thread::sleep_for(pauseInView);
+    measure([&] { session_.finger().tap(tile); }, titles_);
+    animate();
+    if (session_.finger().canTap("interstitial")) step("tap interstitial");
+  }
+
+  std::ostream& out_;
+  desktop::Window window_{"Brindlecove bench", 1280, 768};
+  Session session_;
+  std::optional<platform::paint::Painter> painter_{std::in_place, 1280, 768};
+  Series titles_{100};
+  Series views_{33};
+  Series frames_{16};
+};
+
+}  // namespace
+
+void bench(platform::ArtLibrary& art, const std::vector<level::Definition>& levels, bool verbose,
+           std::ostream& out) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  Bench bench(art, out);
+  bench.start();
+  for (const level::Definition& level : levels) bench.play(level);
+  bench.reportWaits(verbose);
+  bench.reload(levels);
+  bench.standStill();
+  bench.solveUnseen(levels);
+}
+
+}  // namespace playtest
