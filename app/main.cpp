@@ -7,6 +7,7 @@
 #include "app/game_files.h"
 #include "platform/desktop/main_loop.h"
 #include "platform/desktop/mixer_sound.h"
+#include "platform/desktop/quit_signals.h"
 #include "platform/desktop/system_browser.h"
 #include "platform/desktop/system_clipboard.h"
 #include "platform/file_disk.h"
@@ -34,13 +35,14 @@ void play(const platform::Settings& settings, const fs::path& saves) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
 
+  desktop::Window window("Brindlecove", 1280, 768);
+  const desktop::QuitSignals signals;
   const fs::path files = app::gameFiles();
   platform::Log log(std::cout, std::cerr);
   platform::FileDisk disk(saves, log);
   platform::ArtLibrary art(files);
-  desktop::Window window("Brindlecove", 1280, 768);
   desktop::MixerSound sound(files / "art/sounds");
-  desktop::SystemBrowser browser(app::programFolder());
+  desktop::SystemBrowser browser(app::programFolder(), log);
   desktop::SystemClipboard clipboard;
   desktop::CurlNetwork network(desktop::MainLoop::wake);
   platform::Runtime runtime(art, settings, {sound, browser, clipboard, network, dayOfMonth()}, disk, log);

@@ -1,9 +1,12 @@
 #include "platform/desktop/system_browser.h"
 
-#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 
 namespace platform::desktop {
 namespace {
@@ -29,6 +32,26 @@ std::string fileAddress(const fs::path& file) {
   return address;
 }
 
+// Starts the desktop's opener apart from the game: Ctrl-C here must not end the browser, nor the browser
+// inherit how the game treats signals. Returns 0 if it could not.
+pid_t startOpener(std::string address) {
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_t apart;
+  posix_spawnattr_init(&apart);
+  posix_spawnattr_setsigmask(&apart, &none);
+  posix_spawnattr_setsigdefault(&apart, &all);
+  posix_spawnattr_setflags(&apart, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::string program = "xdg-open";
+  char* const arguments[] = {program.data(), address.data(), nullptr};
+  pid_t opener = 0;
+  const int error = posix_spawnp(&opener, program.c_str(), nullptr, &apart, arguments, environ);
+  posix_spawnattr_destroy(&apart);
+  return error == 0 ? opener : 0;
+}
+
 }  // namespace
 
 std::optional<std::string> SystemBrowser::resolve(const std::string& address) const {
@@ -46,9 +69,15 @@ std::optional<std::string> SystemBrowser::resolve(const std::string& address) co
   return fileAddress(page);
 }
 
-// SDL starts the desktop's opener with the address as its one argument, and does not wait for it.
 void SystemBrowser::open(const std::string& address) {
-  if (const std::optional<std::string> resolved = resolve(address)) SDL_OpenURL(resolved->c_str());
+  std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+  const std::optional<std::string> resolved = resolve(address);
+  if (!resolved) return;
+  if (const pid_t opener = startOpener(*resolved)) {
+    openers_.push_back(opener);
+  } else {
+    log_.warn("Cannot start xdg-open to show " + *resolved);
+  }
 }
 
 }  // namespace platform::desktop

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/device.h"
+#include "platform/log.h"
 
 namespace platform::desktop {
 
 // Hands addresses to the user's browser. The game's own pages are the HTML files in `home`/walkthroughs.
 class SystemBrowser : public Browser {
  public:
-  explicit SystemBrowser(std::filesystem::path home) : home_(std::move(home)) {}
+  SystemBrowser(std::filesystem::path home, Log& log) : home_(std::move(home)), log_(log) {}
 
   bool canOpen(const std::string& address) const override { return resolve(address).has_value(); }
   void open(const std::string& address) override;
@@ -19,6 +23,8 @@ class SystemBrowser : public Browser {
 
  private:
   std::filesystem::path home_;
+  Log& log_;
+  std::vector<pid_t> openers_;  // that may still be running
 };
 
 }  // namespace platform::desktop
