@@ -20,6 +20,13 @@ bool belongsToDocument(const Element& element, std::string_view attribute) {
                                attribute == "xmlns" || attribute.find(':') != attribute.npos);
 }
 
+std::string openWindow(const Rect& box) {
+  const std::string x = svgNumber(box.x), y = svgNumber(box.y);
+  const std::string width = svgNumber(box.width), height = svgNumber(box.height);
+  return "<svg x='" + x + "' y='" + y + "' width='" + width + "' height='" + height + "' viewBox='" + x +
+         ' ' + y + ' ' + width + ' ' + height + "'>";
+}
+
 }  // namespace
 
 bool isTextField(const Element& element) {
@@ -100,6 +107,10 @@ void PictureWriter::writeElement(Markup& out, const Element& element, Position a
   if (element.has("href") && !unfolds)
     out.text += " href=\"#" + refer(out, element, element["href"], at.depth) + '"';
   out.text += '>';
+  // A nested <svg> cuts off what lies outside it, as the clip would have.
+  const std::optional<Rect> window =
+      element.is("g") || unfolds ? readBox(element, "data-window") : std::nullopt;
+  if (window) out.text += openWindow(*window);
   if (unfolds) writePlaced(out, files_.target(element), inside);
   for (const pugi::xml_node node : element.node.children()) {
     const Element child{element.file, node};
@@ -109,6 +120,7 @@ void PictureWriter::writeElement(Markup& out, const Element& element, Position a
       writePlaced(out, child, inside);
     }
   }
+  if (window) out.text += "</svg>";
   out.text += "</" + tag + '>';
 }
 

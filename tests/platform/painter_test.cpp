@@ -60,6 +60,15 @@ TEST_F(Painting, SharedArtKeepsItsOwnIdsInheritsColourAndFreezesOnAFrame) {
   EXPECT_EQ(colourAt({799, 479}), 0xff0000);
 }
 
+TEST_F(Painting, AStillKeepsItsWindow) {
+  show(
+      R"svg(<defs><g id="hatch" data-window="10 10 40 40"><rect width="99" height="99" fill="#f00"/></g></defs>
+             <use href="#hatch" x="100" data-still="1"/>)svg");
+  EXPECT_EQ(colourAt({145, 45}), 0xff0000);
+  EXPECT_EQ(colourAt({155, 45}), 0);
+  EXPECT_EQ(colourAt({105, 45}), 0);
+}
+
 TEST_F(Painting, TextThatLooksLikeMarkupIsDrawnAsText) {
   show(R"(<text data-name="t" y="99" font-size="99" fill="#fff"/>)")["t"].setText("<&\"");
   painter.paint(stage);
