@@ -65,7 +65,7 @@ class Bench : public testing::Test {
   }
 
   static std::string tileOf(int level) { return 'S' + std::to_string(level); }
-  Clip& root() { return runtime->stage.root()["shell"]; }
+  Clip& root() { return runtime->stage.root()["Main"]; }
   Clip& gameMc() { return *root().find("gameMc"); }
   double coins() const { return main->state().coinPoint; }
   // What a start would now read from the disk.
