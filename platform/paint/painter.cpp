@@ -34,6 +34,7 @@ std::vector<PixelBox> Painter::paint(const Stage& stage) {
   std::vector<Layer> layers = layersOf(stage);
   const Region changed = changedArea(layers);
   painted_ = std::move(layers);
+  if (!cairo_region_is_empty(changed.get())) cache_.trim();
 
   const int count = cairo_region_num_rectangles(changed.get());
   std::vector<PixelBox> boxes(count > mostBoxes ? 1 : count);
@@ -67,6 +68,7 @@ std::vector<Painter::Layer> Painter::layersOf(const Stage& stage) {
   const Matrix& toScreen = cache_.toScreen();
   std::vector<Layer> layers;
   for (std::size_t i = 0; i < sprites.size(); ++i) {
+    if (!rasters[i]) continue;
     const Sprite& sprite = sprites[i];
     const Rect atRest = asRect(rasters[i]->box());
     const Matrix moved = snapped(toScreen * sprite.matrix * (toScreen * sprite.rest).inverse());

@@ -1,6 +1,7 @@
 #include "platform/paint/raster.h"
 
 #include <librsvg/rsvg.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,10 +66,16 @@ Rect inkBox(const Picture& picture) {
   return {ink.x, ink.y, ink.width, ink.height};
 }
 
-// calloc leaves the pages that nothing draws on out of resident memory.
-Raster::Raster(const PixelBox& box)
-    : box_(box), pixels_(static_cast<std::uint32_t*>(std::calloc(bytes() + 4, 1))) {
-  if (!pixels_) throw std::bad_alloc();
+// Unlike the heap, a mapping keeps pages that nothing draws on out of resident memory, and gives all back.
+Raster::Raster(const PixelBox& box) : box_(box), pixels_(nullptr, Unmap{bytes() + 4}) {
+  void* pages = ::mmap(nullptr, pixels_.get_deleter().bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) throw std::bad_alloc();
+  pixels_.reset(static_cast<std::uint32_t*>(pages));
+}
+
+void Raster::Unmap::operator()(std::uint32_t* pixels) const {
+  ::munmap(pixels, bytes);
 }
 
 void Raster::drawRows(const Picture& picture, const Matrix& toScreen, int firstRow, int rows) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -34,10 +33,15 @@ class Raster {
   cairo_surface_t* surface() const { return surface_.get(); }
 
  private:
+  struct Unmap {
+    std::size_t bytes;
+    void operator()(std::uint32_t* pixels) const;
+  };
+
   void addHalo(const Glow& glow, int radius);
 
   PixelBox box_;
-  std::unique_ptr<std::uint32_t[], Releaser<std::free>> pixels_;
+  std::unique_ptr<std::uint32_t[], Unmap> pixels_;
   Surface surface_;
   bool opaque_ = false;
 };

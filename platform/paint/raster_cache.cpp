@@ -7,10 +7,17 @@
 namespace platform::paint {
 namespace {
 
-constexpr double budgetInScreens = 12;
+constexpr double budgetInScreens = 11;
 constexpr int pixelsPerBand = 128 * 1024;
 constexpr double longestSide = 16'384;  // Cairo's images end at twice that
 constexpr std::size_t mostInkBoxes = 20'000;
+// What stands this close may slide in next, so it is drawn in good time.
+constexpr Rect wings{-stageArea.width, -stageArea.height, 3 * stageArea.width, 3 * stageArea.height};
+
+// Until it is measured, a picture may be anywhere.
+bool mayTouch(const Sprite& sprite, const std::optional<Rect>& ink, const Rect& area) {
+  return !ink || sprite.glow || !sprite.matrix.map(*ink).intersection(area).empty();
+}
 
 }  // namespace
 
@@ -32,7 +39,7 @@ RasterCache::EntryPtr RasterCache::want(const Sprite& sprite) {
   const Key key{sprite.picture->id(), toScreen_ * sprite.rest, sprite.glow};
   EntryPtr& entry = entries_[key];
   if (!entry) entry = std::make_shared<Entry>(Entry{key, sprite.picture});
-  entry->lastWanted = round_;
+  entry->lastWanted = ++wants_;
   return entry;
 }
 
@@ -41,42 +48,59 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
   std::vector<EntryPtr> wanted;
   for (const Sprite& sprite : sprites) {
     const EntryPtr entry = wanted.emplace_back(want(sprite));
-    if (!entry->started) urgent_.emplace_back([this, entry](Lock& held) { start(held, entry); });
+    if (entry->started || !mayTouch(sprite, entry->ink, wings)) continue;
+    urgent_.emplace_back([this, entry, sprite](Lock& held) {
+      measure(held, *entry);
+      if (mayTouch(sprite, entry->ink, wings)) start(held, entry);
+    });
   }
   if (!urgent_.empty()) tasksWaiting_.notify_all();
   std::vector<std::shared_ptr<const Raster>> rasters;
-  for (const EntryPtr& entry : wanted) {
-    entryReady_.wait(lock, [&] { return entry->ready; });
-    rasters.push_back(entry->raster);
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const auto inSight = [&] { return mayTouch(sprites[i], wanted[i]->ink, sprites[i].window); };
+    entryAdvanced_.wait(lock, [&] { return wanted[i]->ready || !inSight(); });
+    rasters.push_back(inSight() ? wanted[i]->raster : nullptr);
   }
   return rasters;
 }
 
 void RasterCache::prepare(const std::vector<Sprite>& sprites) {
   const Lock lock(mutex_);
-  ++round_;
+  wantsBeforeWishes_ = wants_;
   wishes_.clear();
-  for (const Sprite& sprite : sprites) {
-    if (!sprite.rest.invertible()) continue;
-    if (EntryPtr entry = want(sprite); !entry->started) wishes_.push_back(std::move(entry));
+  // Backwards, so that the likeliest counts as the most lately wanted.
+  for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
+    if (!sprite->rest.invertible()) continue;
+    if (EntryPtr entry = want(*sprite); !entry->started) wishes_.push_front(std::move(entry));
   }
   tasksWaiting_.notify_all();
+}
+
+void RasterCache::trim() {
+  const Lock lock(mutex_);
+  makeRoom(wants_);
 }
 
 int RasterCache::glowRadius(const Entry& entry) const {
   return entry.key.glow ? static_cast<int>(std::ceil(entry.key.glow->blur * toScreen_.a / 2)) : 0;
 }
 
-void RasterCache::start(Lock& lock, const EntryPtr& entry) {
-  if (std::exchange(entry->started, true)) return;
-  if (!inkBoxes_.contains(entry->key.picture)) {
+void RasterCache::measure(Lock& lock, Entry& entry) {
+  if (!inkBoxes_.contains(entry.key.picture)) {
     lock.unlock();
-    const Rect ink = inkBox(*entry->picture);
+    const Rect ink = inkBox(*entry.picture);
     lock.lock();
     if (inkBoxes_.size() > mostInkBoxes) inkBoxes_.clear();
-    inkBoxes_[entry->key.picture] = ink;
+    inkBoxes_[entry.key.picture] = ink;
   }
-  Rect area = entry->key.toScreen.map(inkBoxes_[entry->key.picture]);
+  entry.ink = inkBoxes_[entry.key.picture];
+  entryAdvanced_.notify_all();
+}
+
+void RasterCache::start(Lock& lock, const EntryPtr& entry) {
+  if (std::exchange(entry->started, true)) return;
+  measure(lock, *entry);
+  Rect area = entry->key.toScreen.map(*entry->ink);
   // A transparent rim lets a turned picture end smoothly, and makes room for the glow.
   const double rim = 1 + (entry->key.glow ? glowRadius(*entry) * entry->key.glow->quality : 0);
   const bool large = area.width * area.height >= 0.99 * screen_.width * screen_.height;
@@ -86,7 +110,7 @@ void RasterCache::start(Lock& lock, const EntryPtr& entry) {
                     std::max(area.width, area.height) > longestSide;
   if (huge || (large && onScreen)) area = area.intersection(screen_);
 
-  makeRoom();
+  makeRoom(wants_);
   entry->raster = std::make_shared<Raster>(pixelsAround(area));
   const PixelBox box = entry->raster->box();
   const int bands = entry->bandsLeft = 1 + box.width * box.height / pixelsPerBand;
@@ -108,18 +132,19 @@ void RasterCache::drawBand(Lock& lock, Entry& entry, int firstRow, int rows) {
   entry.raster->finish(entry.key.glow, radius);
   lock.lock();
   entry.ready = true;
-  entryReady_.notify_all();
+  entryAdvanced_.notify_all();
 }
 
-// Evicts what earlier rounds wanted, oldest first. Returns whether the rest fits the budget.
-bool RasterCache::makeRoom() {
+// Evicts what has not been wanted since then, oldest first. Returns whether the rest fits the budget.
+bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
   const auto budget = static_cast<std::size_t>(budgetInScreens * screen_.width * screen_.height * 4);
   std::size_t bytes = 0;
   std::vector<EntryPtr> stale;
   for (const auto& [key, entry] : entries_) {
     if (entry->raster) bytes += entry->raster->bytes();
-    // A raster that is on the screen is shared with the painter, and dropping it would free nothing.
-    if (entry->ready && entry->lastWanted < round_ && entry->raster.use_count() == 1) stale.push_back(entry);
+    // What a fetch or the painter holds would not be freed, only drawn again.
+    const bool held = entry.use_count() > 1 || entry->raster.use_count() > 1;
+    if (entry->ready && !held && entry->lastWanted <= wantedUpTo) stale.push_back(entry);
   }
   if (bytes <= budget) return true;
   std::ranges::sort(stale, {}, &Entry::lastWanted);
@@ -139,7 +164,7 @@ void RasterCache::work(const std::stop_token& stop) {
       const Task task = std::move(urgent_.front());
       urgent_.pop_front();
       task(lock);
-    } else if (makeRoom()) {
+    } else if (makeRoom(wantsBeforeWishes_)) {
       const EntryPtr entry = std::move(wishes_.front());
       wishes_.pop_front();
       start(lock, entry);

@@ -20,10 +20,13 @@ class RasterCache {
   // Forgets everything: pictures are drawn for one size of screen.
   void resize(int width, int height);
   const Matrix& toScreen() const { return toScreen_; }
-  // One raster for each sprite at rest. Waits for those that are not ready.
+  // One raster for each sprite at rest. Waits for those that are not ready, but gives null for those
+  // that are out of sight.
   std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<Sprite>& sprites);
   // Starts on these, in order and as far as the budget goes, in place of earlier wishes.
   void prepare(const std::vector<Sprite>& sprites);
+  // Drops what the budget has no room for and nobody holds.
+  void trim();
 
  private:
   struct Key {
@@ -36,6 +39,7 @@ class RasterCache {
   struct Entry {
     Key key;
     PicturePtr picture;
+    std::optional<Rect> ink = {};
     std::shared_ptr<Raster> raster = {};
     bool started = false;
     bool ready = false;
@@ -48,20 +52,22 @@ class RasterCache {
   using Task = std::function<void(Lock&)>;
 
   EntryPtr want(const Sprite& sprite);
+  void measure(Lock& lock, Entry& entry);
   void start(Lock& lock, const EntryPtr& entry);
   void drawBand(Lock& lock, Entry& entry, int firstRow, int rows);
   int glowRadius(const Entry& entry) const;
-  bool makeRoom();
+  bool makeRoom(std::uint64_t wantedUpTo);
   void work(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any tasksWaiting_;
-  std::condition_variable entryReady_;
+  std::condition_variable entryAdvanced_;
   Rect screen_;
   Matrix toScreen_;
   std::map<Key, EntryPtr> entries_;
   std::map<std::size_t, Rect> inkBoxes_;
-  std::uint64_t round_ = 0;  // of wishes; what this round wanted is never evicted
+  std::uint64_t wants_ = 0;  // so far; orders the entries by how lately they were wanted
+  std::uint64_t wantsBeforeWishes_ = 0;
   std::deque<Task> urgent_;
   std::deque<EntryPtr> wishes_;
   std::vector<std::jthread> workers_;

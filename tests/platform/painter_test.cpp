@@ -81,6 +81,13 @@ TEST_F(Painting, AbsurdlyLargeArtIsCutToTheScreen) {
   EXPECT_EQ(colourAt({400, 102}), 0xff0000);
 }
 
+TEST_F(Painting, WhatWaitsFarOffTheStageShowsOnceItIsMovedIn) {
+  Clip& tile = show(R"(<rect data-name="tile" x="4000" width="99" height="99" fill="#f00"/>)")["tile"];
+  EXPECT_EQ(colourAt({50, 50}), 0);
+  tile.setPosition({-4000, 0});
+  EXPECT_EQ(colourAt({50, 50}), 0xff0000);
+}
+
 TEST_F(Painting, OnlyWhatChangesIsRepainted) {
   Clip& view = show(R"(<rect width="800" height="480" fill="#345"/>
                        <rect data-name="coin" x="80" y="48" width="40" height="40"/>)");
