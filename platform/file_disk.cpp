@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -58,16 +57,6 @@ void replaceAtomically(const fs::path& path, std::string_view text) {
   folder.sync();
 }
 
-// The latest text of each file wins, and files keep the order in which they were first written.
-void enqueue(auto& writes, auto write) {
-  const auto earlier = std::ranges::find(writes, write.name, &decltype(write)::name);
-  if (earlier == writes.end()) {
-    writes.push_back(std::move(write));
-  } else {
-    *earlier = std::move(write);
-  }
-}
-
 }  // namespace
 
 FileDisk::FileDisk(fs::path folder, Log& log)
@@ -86,7 +75,9 @@ std::optional<std::string> FileDisk::read(const std::string& name) {
 
 void FileDisk::replace(const std::string& name, std::string text) {
   const std::scoped_lock lock(mutex_);
-  enqueue(waiting_, Write{name, std::move(text)});
+  // Only the newest write may be overtaken, or this text would land before what was saved in between.
+  if (!waiting_.empty() && waiting_.back().name == name) waiting_.pop_back();
+  waiting_.push_back({name, std::move(text)});
   wake_.notify_one();
 }
 
@@ -111,27 +102,28 @@ void FileDisk::work(const std::stop_token& stop) {
         wake_.wait_for(lock, stop, retryPause, anyWaiting);
       }
       last = stop.stop_requested();
-      for (Write& write : std::exchange(waiting_, {})) enqueue(unwritten, std::move(write));
+      for (Write& write : std::exchange(waiting_, {})) unwritten.push_back(std::move(write));
     }
     unwritten = attempt(std::move(unwritten));
   }
 }
 
 std::vector<FileDisk::Write> FileDisk::attempt(std::vector<Write> writes) {
-  std::erase_if(writes, [this](const Write& write) {
+  std::vector<Write> failed;
+  for (Write& write : writes) {
+    std::erase_if(failed, [&](const Write& older) { return older.name == write.name; });
     try {
       replaceAtomically(folder_ / write.name, write.text);
-      return true;
     } catch (const std::system_error& error) {
       if (!std::exchange(failing_, true)) {
         log_.warn("Cannot save " + (folder_ / write.name).string() + ": " + error.code().message() +
                   "; will keep trying");
       }
-      return false;
+      failed.push_back(std::move(write));
     }
-  });
-  failing_ = !writes.empty();
-  return writes;
+  }
+  failing_ = !failed.empty();
+  return failed;
 }
 
 }  // namespace platform

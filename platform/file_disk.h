@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// Files in a folder, written on a thread of its own. A write that fails leaves the old file, is reported
-// once, and is tried again until it succeeds. Destruction waits for one last try.
+// Files in a folder, written in order on a thread of its own. A write that fails leaves the old file, is
+// reported once, and is tried again until it succeeds. Destruction waits for one last try.
 class FileDisk : public Disk {
  public:
   FileDisk(std::filesystem::path folder, Log& log);
@@ -28,7 +28,7 @@ class FileDisk : public Disk {
   };
 
   void work(const std::stop_token& stop);
-  // Returns the writes that failed.
+  // Returns the newest write of each file that could not be written.
   std::vector<Write> attempt(std::vector<Write> writes);
 
   std::filesystem::path folder_;

@@ -4,6 +4,11 @@
 #include <string>
 
 namespace shell {
+namespace {
+
+constexpr double mostCoins = 1e9;  // more than play can earn, so the save is spoilt
+
+}  // namespace
 
 void State::visitBalance(const auto& visit) {
   visit("Index", Index);
@@ -37,7 +42,7 @@ State::State(platform::SaveStore& store, int dayOfMonth) : today(dayOfMonth), st
   };
   visitBalance(load);
   visitFlags(load);
-  coinPoint = std::isfinite(coinPoint) && coinPoint >= 0 ? std::floor(std::abs(coinPoint)) : startingCoins;
+  coinPoint = coinPoint >= 0 && coinPoint <= mostCoins ? std::floor(std::abs(coinPoint)) : startingCoins;
 }
 
 void State::storeobject() {
