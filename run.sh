@@ -6,4 +6,5 @@ source "$(dirname "$0")/tools/setup.sh"
 
 install_packages "${packages[@]}"
 build build brindlecove
+build build walkthroughs || echo "Some walkthroughs could not be made; the game goes without them." >&2
 exec "$project/build/brindlecove" "$@"

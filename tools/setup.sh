@@ -6,7 +6,7 @@ project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck disable=SC2034
 packages=(
   g++ cmake ninja-build pkgconf
-  libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev fonts-lato
+  libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev libgdk-pixbuf-2.0-dev fonts-lato
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev
 )

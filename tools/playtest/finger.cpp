@@ -74,6 +74,7 @@ std::vector<std::string> Finger::tappable() const {
 }
 
 void Finger::click(Point point) {
+  if (onlooker_) onlooker_(point);
   runtime_.pointerDown(point);
   runtime_.pointerUp(point);
   runtime_.pointerOut();

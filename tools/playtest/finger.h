@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,11 @@ std::optional<platform::Point> reach(const platform::Clip& clip);
 // A player's finger and patience. It works only through the pointer and the clock.
 class Finger {
  public:
-  explicit Finger(platform::Runtime& runtime) : runtime_(runtime) {}
+  // Is told of each tap just before it lands.
+  using Onlooker = std::function<void(platform::Point)>;
+
+  explicit Finger(platform::Runtime& runtime, Onlooker onlooker = {})
+      : runtime_(runtime), onlooker_(std::move(onlooker)) {}
 
   // Where to touch "NAME" or "PARENT.NAME". Throws Failure if it is absent, hidden or covered.
   platform::Point locate(const std::string& path) const;
@@ -42,6 +47,7 @@ class Finger {
   std::vector<const platform::Clip*> matches(const std::string& path) const;
 
   platform::Runtime& runtime_;
+  Onlooker onlooker_;
 };
 
 }  // namespace playtest

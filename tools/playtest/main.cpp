@@ -12,6 +12,7 @@
 #include "tools/playtest/sheet.h"
 #include "tools/playtest/soak.h"
 #include "tools/playtest/temporary_folder.h"
+#include "tools/playtest/walkthrough_page.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ void addSheet(CLI::App& tool, platform::ArtLibrary& art) {
       [options, &art] { playtest::writeSheet(art, levels::byNumber(options->first), options->second); });
 }
 
+void addWalkthrough(CLI::App& tool, platform::ArtLibrary& art) {
+  const auto options = std::make_shared<std::pair<int, std::string>>();
+  CLI::App* page = tool.add_subcommand("walkthrough", "Make a level's walkthrough page from its solution");
+  page->add_option("level", options->first, "The level's number")->required();
+  page->add_option("folder", options->second, "Where index.html and its pictures go")->required();
+  page->callback([options, &art] {
+    const level::Definition definition = levels::byNumber(options->first);
+    playtest::writeWalkthrough(art, definition, playtest::solutionOf(definition), options->second);
+  });
+}
+
 void addCheck(CLI::App& tool, platform::ArtLibrary& art) {
   const auto number = std::make_shared<int>();
   CLI::App* check = tool.add_subcommand("check", "List the faults of a level's definition and art");
@@ -143,6 +155,7 @@ int main(int argc, char** argv) {
   addRun(tool, art);
   addDraw(tool, art);
   addSheet(tool, art);
+  addWalkthrough(tool, art);
   addCheck(tool, art);
   addSoak(tool, art);
   addBench(tool, art);

@@ -29,7 +29,7 @@ class Session {
   void start();
   platform::Runtime& runtime() { return *runtime_; }
   app::Game& game() { return *game_; }
-  Finger finger() { return Finger(*runtime_); }
+  Finger finger() { return Finger(*runtime_, onlooker); }
 
   // Writes the screen as the player sees it.
   void shot(const std::filesystem::path& file);
@@ -43,6 +43,7 @@ class Session {
   platform::MemoryDisk memory;
   HeadlessDevice device;
   std::ostringstream traces;
+  Finger::Onlooker onlooker;
 
  private:
   platform::ArtLibrary& art_;
