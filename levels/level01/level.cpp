@@ -86,6 +86,7 @@ std::vector<PlacedClip> clips() {
       {"main7", "tvSwitch", {Switch{.flag = opened(7), .starts = {play("tv")}}}},
       {"main7", "tv", {Reveal{.watches = {opened(7)}, .last = 10}}},
       {"main7", "cabinet", {Reveal{.watches = {hit(1)}}}},
+      {"zoom6", "switchAfar", {Reveal{.watches = {opened(7)}}}},
       {"zoom6", "hole1", {ItemTarget{.flag = hit(1), .last = 15, .then = {goTo("main7")}}}},
 
       // Nursery
