@@ -1,5 +1,7 @@
 #include "platform/paint/raster_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -8,6 +10,7 @@ namespace platform::paint {
 namespace {
 
 constexpr double budgetInScreens = 11;
+constexpr unsigned mostWorkers = 4;  // each keeps fonts and scratch memory of its own
 constexpr int pixelsPerBand = 128 * 1024;
 constexpr double longestSide = 16'384;  // Cairo's images end at twice that
 constexpr std::size_t mostInkBoxes = 20'000;
@@ -22,7 +25,12 @@ bool mayTouch(const Sprite& sprite, const std::optional<Rect>& ink, const Rect& 
 }  // namespace
 
 RasterCache::RasterCache() {
-  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
+#ifdef __GLIBC__
+  // Left to itself, the allocator lets each worker keep as much as its largest scratch surfaces took.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers);
   for (unsigned i = 0; i < count; ++i)
     workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
