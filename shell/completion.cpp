@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -26,6 +27,12 @@ void Completion::hideBanner() {
   levelCompletedPlay.visible = false;
 }
 
+void Completion::announce() {
+  if (!std::exchange(bannerDue_, false)) return;
+  levelCompletedPlay.visible = true;
+  levelCompletedPlay.gotoAndPlay(2);
+}
+
 void Completion::grant() {
   State& state = context_.state;
   const auto conint = std::ranges::count(std::span(state.levelopen).subspan(1, countedLevels), true);
@@ -39,8 +46,7 @@ void Completion::leveCompleteAction() {
   State& state = context_.state;
   context_.runtime.log.trace("level is Completed");
   if (state.levelCompletedPoints[state.lev] || state.alllevelCompleted || state.lev > countedLevels) return;
-  levelCompletedPlay.visible = true;
-  levelCompletedPlay.gotoAndPlay(2);
+  bannerDue_ = true;
   context_.runtime.log.trace("levelscore--->" + std::to_string(100 * state.lev));
   context_.addCoins(reward);
   state.levelCompletedPoints[state.lev] = true;

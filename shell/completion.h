@@ -9,8 +9,10 @@ class Completion {
  public:
   Completion(Context& context, CoinsPanel& coins);
 
-  // For the level last tapped, once the strip shows again.
+  // For the level last tapped.
   void grant();
+  // Once the strip shows again: plays the banner if a reward was paid.
+  void announce();
   void hideBanner();
 
  private:
@@ -18,6 +20,7 @@ class Completion {
 
   Context& context_;
   Clip& levelCompletedPlay;  // the banner
+  bool bannerDue_ = false;
 };
 
 }  // namespace shell

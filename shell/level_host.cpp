@@ -27,8 +27,12 @@ void LevelHost::load() {
 
 void LevelHost::completeHandler() {
   Clip& gameMc = module_->place(context_.root["mc"])["gameMc"];
-  // Noted as it happens, because the level may have moved on again by the next look.
-  if (const std::optional<int> end = gameMc.frameOf("end")) gameMc.onFrame(*end, [this] { won_ = true; });
+  const std::optional<int> end = gameMc.frameOf("end");
+  if (!end) return;
+  // Paid as it happens. By the next look the level has wiped its save, and may have moved on or been killed.
+  gameMc.onFrame(*end, [this] {
+    if (!std::exchange(won_, true)) completion_.grant();
+  });
 }
 
 void LevelHost::errorHandler(const std::string& reason) {
@@ -44,10 +48,10 @@ void LevelHost::checkLastFrame() {
 }
 
 void LevelHost::leave(std::string_view screen) {
-  const bool won = std::exchange(won_, false);
+  won_ = false;
   unload();
   context_.root.gotoAndStop(screen);
-  if (won) completion_.grant();
+  completion_.announce();
 }
 
 void LevelHost::unload() {

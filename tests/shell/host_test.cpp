@@ -56,13 +56,16 @@ TEST_F(Host, OnceTwentyTwoLevelsAreOpenAnEndCompletesThemAllAndPaysNothing) {
 
 TEST_F(Host, AnEndIsPaidWhateverComesBeforeTheNextLook) {
   std::vector<std::string> ways = exits;
-  ways.push_back("play again");
+  ways.insert(ways.end(), {"play again", "a kill"});
   for (const std::string& way : ways) {
     startWith("");
     enter(1);
     gameMc().gotoAndStop("end");
     if (way == "play again") {
       gameMc().gotoAndStop("start");
+    } else if (way == "a kill") {
+      wait(0);
+      start();
     } else {
       leaveBy(way);
     }

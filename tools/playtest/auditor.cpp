@@ -8,7 +8,6 @@
 namespace playtest {
 
 void Auditor::audit(level::GameClip& game) {
-  if (game.clip().label() == "end") return;
   auditProgress(game);
   if (!game.view()) return;
   for (const level::Item& item : definition_.items) auditItem(game, item);

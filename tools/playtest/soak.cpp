@@ -42,7 +42,7 @@ class Soak {
     run_.script.push_back(line);
     obey(session_, line, session_.traces);
     if (session_.runtime().application.quitting()) return perform("restart");
-    if (level::GameClip* game = session_.game().level()) auditor_.audit(*game);
+    if (level::GameClip* game = session_.game().level(); game && !won()) auditor_.audit(*game);
   }
 
   void settle() {
