@@ -36,6 +36,7 @@ InventoryPanel::InventoryPanel(Clip& screen, const Definition& definition, const
       showName();
     });
   }
+  show({});
 }
 
 int InventoryPanel::itemIn(int index) const {
@@ -82,9 +83,15 @@ void InventoryPanel::up_Fun() {
 }
 
 void InventoryPanel::layOut() {
+  Clip& selection = screen_["inventory_mc"]["selection"];
+  selection.visible = false;
   for (int index = 0; index < Inventory::itemcount; ++index) {
     const int place = index - invcnt_ * slotsPerPage;
-    slots_[index].clip->setPosition(place < 0 ? parked : Point{0, place * slotSpacing});
+    Clip& slot = *slots_[index].clip;
+    slot.setPosition(place < 0 ? parked : Point{0, place * slotSpacing});
+    if (!slot.glow) continue;
+    selection.visible = true;
+    selection.setPosition(slot.position());
   }
   screen_["upbtn"].alpha = invcnt_ > 0 ? 1 : idlePagerAlpha;
   screen_["downbtn"].alpha = hasNextPage() ? 1 : idlePagerAlpha;

@@ -76,7 +76,7 @@ void writeSheet(platform::ArtLibrary& library, const level::Definition& definiti
   const auto photograph = [&](const std::string& label, const std::string& name, bool solved) {
     platform::Stage stage;
     pose(stage.root().add(art.frames.at(label)), definition, label, solved);
-    if (definition.view(label)) stage.root().add(art.playScreen);
+    if (definition.view(label)) stage.root().add(art.playScreen).find("selection")->visible = false;
     if (!painter.paint(stage).empty()) cells.push_back(thumbnail(painter.image(), name));
     painter.writePng(folder / (name + ".png"));
   };
