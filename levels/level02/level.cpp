@@ -1,5 +1,5 @@
-// Stray Arrow Canyon, late in the afternoon. An old archer gives the key of the cave's lift cage for his 25
-// lost arrows.
+// Stray Arrow Canyon, on an evening of changing skies. An old archer gives the key of the cave's lift cage
+// for his 25 lost arrows.
 //
 //   main12 mine                 main8 shop     main5 spring, main4 cave   main9 cliff houses - main7 room
 //        |                          |                    |                     |
@@ -19,6 +19,11 @@ std::vector<int> pebblePattern() {
           1, 1, 2, 1, 1, 1,  //
           1, 1, 1, 1, 2, 1,  //
           1, 2, 1, 1, 1, 1};
+}
+
+// A close-up's prize as its scene shows it: shut away on frame 1, in sight on 2, and gone on 3.
+std::vector<Kind> untilTaken(Flag shown, int pickup) {
+  return {Reveal{.watches = {shown}}, Reveal{.watches = {shown, taken(pickup)}, .last = 3}};
 }
 
 }  // namespace
@@ -162,11 +167,11 @@ Definition level02() {
                                                               .then = {goTo("main8")}}}},
 
               // What the scenes show of their close-ups.
-              {"main1", "hub", {Reveal{.watches = {hit(9)}}}},
+              {"main1", "hub", untilTaken(hit(9), 1)},
               {"main1", "nail", {Reveal{.watches = {taken(5)}}}},
-              {"main5", "jar", {Reveal{.watches = {opened(3)}}}},
-              {"main5", "creel", {Reveal{.watches = {opened(6)}}}},
-              {"main6", "pack", {Reveal{.watches = {opened(4)}}}},
+              {"main5", "jar", untilTaken(opened(3), 41)},
+              {"main5", "creel", untilTaken(opened(6), 48)},
+              {"main6", "pack", untilTaken(opened(4), 45)},
               {"main7", "niche", {Reveal{.watches = {solved(1)}, .last = 5}}},
               {"main8", "cupboard", {Reveal{.watches = {solved(2)}, .last = 5}}},
               {"main8", "safe", {Reveal{.watches = {solved(4)}, .last = 5}}},
