@@ -14,11 +14,11 @@ using Document = std::unique_ptr<RsvgHandle, Releaser<g_object_unref>>;
 
 // librsvg makes scratch surfaces as large as the outer viewport, so that is kept to what is drawn. The
 // inner one gives percentages the stage's size.
-Document parse(const Picture& picture, const Matrix& matrix, int width, int height) {
-  const std::string text =
-      R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Lato" width=")" + std::to_string(width) +
-      R"(" height=")" + std::to_string(height) + R"("><g transform=")" + svgTransform(matrix) +
-      R"("><svg width="800" height="480" overflow="visible">)" + picture.markup() + "</svg></g></svg>";
+Document parse(const Picture& picture, const Matrix& matrix, double width, double height) {
+  const std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Lato" width=")" +
+                           svgNumber(width) + R"(" height=")" + svgNumber(height) + R"("><g transform=")" +
+                           svgTransform(matrix) + R"("><svg width="800" height="480" overflow="visible">)" +
+                           picture.markup() + "</svg></g></svg>";
   return Document(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
 }
@@ -26,6 +26,13 @@ Document parse(const Picture& picture, const Matrix& matrix, int width, int heig
 Surface wrap(std::uint32_t* pixels, cairo_format_t format, int width, int height) {
   return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), format, width,
                                                      height, width * 4));
+}
+
+// How much less a map scales along each axis of its result than along the other: at most 1, and not absurd.
+Point unevenness(const Matrix& matrix) {
+  const double ratio = std::hypot(matrix.a, matrix.c) / std::hypot(matrix.b, matrix.d);
+  if (std::abs(ratio - 1) < 1e-6) return {1, 1};
+  return {std::clamp(ratio, 0.1, 1.0), std::clamp(1 / ratio, 0.1, 1.0)};
 }
 
 // A box blur along `lines` lines of `length` values each.
@@ -80,11 +87,18 @@ void Raster::Unmap::operator()(std::uint32_t* pixels) const {
 
 void Raster::drawRows(const Picture& picture, const Matrix& toScreen, int firstRow, int rows) {
   const Matrix toRows = Matrix::translation({-1.0 * box_.x, -1.0 * (box_.y + firstRow)}) * toScreen;
-  const Document document = parse(picture, toRows, box_.width, rows);
+  // librsvg misplaces text that is stretched unevenly. So it draws at an even scale, and the surface
+  // squeezes.
+  const Point squeeze = unevenness(toScreen);
+  const double width = std::ceil(box_.width / squeeze.x);
+  const double height = std::ceil(rows / squeeze.y);
+  const Document document =
+      parse(picture, Matrix::scaling(1 / squeeze.x, 1 / squeeze.y) * toRows, width, height);
   if (!document) return;
   const Surface surface = wrap(pixels_.get() + firstRow * box_.width, CAIRO_FORMAT_ARGB32, box_.width, rows);
+  cairo_surface_set_device_scale(surface.get(), squeeze.x, squeeze.y);
   const Context context(cairo_create(surface.get()));
-  const RsvgRectangle viewport{0, 0, 1.0 * box_.width, 1.0 * rows};
+  const RsvgRectangle viewport{0, 0, width, height};
   rsvg_handle_render_document(document.get(), context.get(), &viewport, nullptr);
 }
 

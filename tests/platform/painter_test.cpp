@@ -75,6 +75,21 @@ TEST_F(Painting, TextThatLooksLikeMarkupIsDrawnAsText) {
   EXPECT_THAT(pixelsOf(painter), testing::Contains(0xffffff));
 }
 
+TEST_F(Painting, TextStretchesWithTheStage) {
+  show(
+      R"(<g opacity=".9"><text x="400" y="300" font-size="99" text-anchor="middle" fill="#fff">HHHHHH</text></g>)");
+  const auto leftEdge = [this](int screenHeight) {
+    Painter stretched(800, screenHeight);
+    stretched.paint(stage);
+    const unsigned char* bytes = cairo_image_surface_get_data(stretched.image());
+    const unsigned char* row = bytes + 280 * screenHeight / 480 * 800 * 4;
+    return (std::find(row, row + 800 * 4, 0xe6) - row) / 4;
+  };
+  EXPECT_LT(leftEdge(480), 300);
+  for (const int screenHeight : {200, 450, 1100})
+    EXPECT_NEAR(leftEdge(screenHeight), leftEdge(480), 1) << screenHeight;
+}
+
 TEST_F(Painting, AbsurdlyLargeArtIsCutToTheScreen) {
   show(R"svg(<g data-name="thread" transform="scale(9999 1)"><rect width="99999" height=".00001"/></g>
              <rect data-name="stripe" y="100" width="60000" height="5" fill="#f00"/>)svg");
