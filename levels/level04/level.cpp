@@ -106,12 +106,16 @@ Definition level04() {
                "wait",
                {ItemTarget{.flag = hit(1), .last = 15, .hint = Hint{}, .then = {set(clue(1))}}}},
               {"main3", "strongbox", holderAfar(solved(1), 5)},
+              {"zoom10", "automaton", {Reveal{.watches = {hit(1)}, .last = 15}}},
+              {"zoom2", "slate", {Reveal{.watches = {hit(1)}}}},
               {"zoom2",
                "strongbox",
                {Puzzle{.kind = CycleLock{{6, 5, 10}}, .needs = {clue(1)}, .sets = solved(1)}}},
 
               // The library
               {"main4", "door3", {ItemTarget{.flag = hit(5)}}},
+              {"zoom4", "door", {Reveal{.watches = {hit(5)}, .last = 5}}},
+              {"zoom12", "door", {Reveal{.watches = {hit(5)}, .last = 5}}},
               {"main4", "cabinet", holderAfar(solved(4), 6)},
               {"zoom4",
                "cabinet",
@@ -122,9 +126,12 @@ Definition level04() {
               // The observatory
               {"main5", "tube", {ItemTarget{.flag = hit(6), .then = {set(clue(3))}}}},
               {"main5", "lens", {ItemTarget{.flag = hit(7)}}},
+              {"zoom8", "eyepiece", {Reveal{.watches = {hit(7)}}}},
               {"main5",
                "engine",
-               {Reveal{.watches = {opened(4)}}, Reveal{.watches = {solved(5)}, .last = 5}}},
+               {Reveal{.watches = {opened(4)}},
+                // The ticket can be read from here too.
+                Reveal{.watches = {solved(5)}, .last = 5, .then = {set(clue(4))}}}},
               {"zoom5",
                "engine",
                {Drawer{.flag = opened(4), .last = 2},
