@@ -5,6 +5,7 @@
 //      yard 7 - kitchen 3 - great hall 1 - gallery 5 ------ library 8 ------- belfry 9
 //
 // The Diamonds and the Fuse are a side path, which lights the beacon on the roof.
+// A clip named "…Left" shows, from the scene, a prize that still lies in its close-up.
 #include "level/definition.h"
 
 namespace levels {
@@ -116,17 +117,24 @@ Definition level03() {
               {"main1", "chapelDoor", {Drawer{.flag = opened(1)}}},
               {"main3", "wood", {ItemTarget{.flag = hit(7), .last = 50, .hint = Hint{}}}},
               {"main3", "boiler", {Reveal{.watches = {solved(3)}}}},
+              {"main3", "plierLeft", {Reveal{.watches = {taken(6)}}}},
               {"main4", "cabinet", {Reveal{.watches = {opened(2)}}}},
+              {"main4", "diamondLeft", {Reveal{.watches = {taken(2)}}}},
               {"main5", "dia", {ItemTarget{.flag = hit(2)}}},
               {"main5", "cir1", {Reveal{.watches = {hit(2)}, .last = 15}}},
               {"main5", "cir2", {Reveal{.watches = {hit(2)}, .last = 15}}},
               {"main5", "door2", {ItemTarget{.flag = hit(8)}}},
               {"main5", "coffer", {Reveal{.watches = {opened(6)}}}},
+              {"main5", "keyLeft", {Reveal{.watches = {taken(8)}}}},
               {"main5", "cupboard", {Reveal{.watches = {solved(5)}}}},
+              {"main5", "buttonLeft", {Reveal{.watches = {taken(13)}}}},
+              {"main5", "secondDiamondLeft", {Reveal{.watches = {taken(23)}}}},
               {"main5", "chimes", {Reveal{.watches = {solved(2)}}}},
+              {"main5", "diamondLeft", {Reveal{.watches = {taken(22)}}}},
               {"main6", "box", {ItemTarget{.flag = hit(6)}}},
               {"main6", "trapdoor", {Drawer{.flag = opened(4)}}},
               {"main6", "safe", {Reveal{.watches = {solved(1)}}}},
+              {"main6", "shieldLeft", {Reveal{.watches = {taken(3)}}}},
               {"main7", "curtain", {Cover{.flag = opened(8), .links = {"main4"}}}},
               {"main8", "bookcase", {Drawer{.flag = opened(3), .last = 20}}},
               {"main8", "plateView", {Reveal{.watches = {hit(5)}}}},
@@ -164,6 +172,7 @@ Definition level03() {
                {Puzzle{.kind = SequenceLock{.buttons = 4, .code = {2, 4, 3, 1}},
                        .needs = {clue(2)},
                        .sets = solved(2)}}},
+              {"zoom6", "coffer", {Reveal{.watches = {opened(6)}}}},
               {"zoom7",
                "lock",
                {Puzzle{.kind = SequenceLock{.buttons = 8, .code = {6, 7, 1, 3}},
