@@ -12,6 +12,15 @@ namespace levels {
 
 using namespace level;
 
+namespace {
+
+// A scene's picture of something that changes twice in its close-up.
+std::vector<Kind> mirrors(Flag first, Flag second) {
+  return {Reveal{.watches = {std::move(first)}}, Reveal{.watches = {std::move(second)}, .last = 3}};
+}
+
+}  // namespace
+
 Definition level05() {
   return {
       .number = 5,
@@ -77,7 +86,10 @@ Definition level05() {
               // The yard. "parel" is the water butt.
               {"main1", "cottageDoor", {Reveal{.watches = {hit(2)}}}},
               {"main1", "millDoor", {Reveal{.watches = {hit(4)}}}},
-              {"main1", "butt", {Reveal{.watches = {hit(9)}}}},
+              {"main1",
+               "butt",
+               {Reveal{.watches = {hit(9)}}, Reveal{.watches = {hit(13)}, .last = 3},
+                Reveal{.watches = {taken(2)}, .last = 4}}},
               {"zoom1",
                "parel",
                {ItemTarget{.flag = hit(9), .hint = Hint{.clip = "ttx"}},
@@ -86,16 +98,16 @@ Definition level05() {
               {"zoom3", "door3", {ItemTarget{.flag = hit(4), .hint = Hint{}}}},
 
               // The kitchen.
-              {"main2", "dresser", {Reveal{.watches = {solved(1)}}}},
+              {"main2", "dresser", mirrors(solved(1), taken(3))},
               {"zoom4",
                "lock",
                {Puzzle{.kind = CycleLock{{4, 6, 2}}, .needs = {clue(1)}, .sets = solved(1)}}},
 
               // The barn. "self" is the clay pig.
               {"main3", "self", {ItemTarget{.flag = hit(8)}}},
-              {"main3", "fanView", {Reveal{.watches = {hit(3)}}}},
-              {"main3", "cupboard", {Reveal{.watches = {solved(3)}}}},
-              {"main3", "henHouse", {Reveal{.watches = {solved(7)}}}},
+              {"main3", "fanView", mirrors(hit(3), taken(4))},
+              {"main3", "cupboard", mirrors(solved(3), taken(8))},
+              {"main3", "henHouse", mirrors(solved(7), taken(72))},
               {"zoom5", "fan", {ItemTarget{.flag = hit(3)}}},
               {"zoom6",
                "lock",
@@ -109,7 +121,7 @@ Definition level05() {
                        .last = 15}}},
 
               // The windmill.
-              {"main4", "bin", {Reveal{.watches = {solved(4)}}}},
+              {"main4", "bin", mirrors(solved(4), taken(6))},
               {"main4", "plateView", {Reveal{.watches = {hit(10)}}}},
               {"zoom8",
                "lock",
@@ -117,12 +129,12 @@ Definition level05() {
               {"zoom9", "plate", {ItemTarget{.flag = hit(10), .then = {set(clue(4))}}}},
 
               // The shed.
-              {"main5", "bench", {Reveal{.watches = {opened(1)}}}},
+              {"main5", "bench", mirrors(opened(1), taken(11))},
               {"zoom14", "drawer", {Drawer{.flag = opened(1)}}},
 
               // The millstream.
               {"main6", "door1", {ItemTarget{.flag = hit(6)}}},
-              {"main6", "tackle", {Reveal{.watches = {opened(2)}}}},
+              {"main6", "tackle", mirrors(opened(2), taken(14))},
               {"main6", "hiveView", {Reveal{.watches = {solved(2)}}}},
               {"zoom10",
                "lock",
@@ -138,7 +150,10 @@ Definition level05() {
               {"main7", "letters", {Reveal{.watches = {hit(14)}}}},
               {"main7",
                "casketView",
-               {Reveal{.watches = {hit(5), hit(12)}}, Reveal{.watches = {solved(6)}, .last = 3}}},
+               {Reveal{.watches = {hit(5), hit(12)}}, Reveal{.watches = {solved(6)}, .last = 3},
+                Reveal{.watches = {taken(71)}, .last = 4}}},
+              {"main7", "redStone", {Reveal{.watches = {hit(5)}}}},
+              {"main7", "greenStone", {Reveal{.watches = {hit(12)}}}},
               {"zoom11", "self1", {ItemTarget{.flag = hit(14), .then = {set(clue(5))}}}},
               {"zoom12",
                "box",
@@ -148,7 +163,7 @@ Definition level05() {
               // The kitchen garden, the gate and the drying green.
               {"main8", "soil", {ItemTarget{.flag = hit(1), .hint = Hint{}}}},
               {"main9", "gate", {LevelExit{LevelExit::Form::Item, {hit(7)}, 80}}},
-              {"main9", "letterBox", {Reveal{.watches = {solved(5)}}}},
+              {"main9", "letterBox", mirrors(solved(5), taken(7))},
               {"zoom13",
                "lock",
                {Puzzle{.kind = CycleLock{{4, 10, 6, 3}}, .needs = {clue(5)}, .sets = solved(5)}}},
