@@ -77,6 +77,16 @@ TEST_F(Saving, FlagRangesHoldOnlyWhenEveryFlagIsDeclaredAndSet) {
 
 using Pages = Saving;
 
+TEST_F(Pages, TheRoomTakesNoTapUntilThePlayScreenIsSetUp) {
+  launch();
+  tap("play_btn");
+  EXPECT_EQ(label(), "game");
+  EXPECT_THAT(finger().tappable(), testing::IsEmpty());
+  wait(1);
+  EXPECT_TRUE(canTap("object1"));
+  EXPECT_TRUE(canTap("setbtn"));
+}
+
 TEST_F(Pages, LeadBackToTheSameViewAndKeepTheSoundSwitch) {
   play();
   taps({"object1", "zoom1"});
