@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using playtest::Session;
+using playtest::Playthrough;
 using testing::HasSubstr;
 using Lines = std::span<const std::string>;
 
@@ -60,8 +60,8 @@ class Mishaps : public testing::Test {
   static constexpr double startingCoins = 1000;
   static constexpr double reward = 20;
 
-  void play(Session& session, Lines lines) const {
-    for (const std::string& line : lines) playtest::obey(session, line, std::cout);
+  void play(Playthrough& playthrough, Lines lines) const {
+    for (const std::string& line : lines) playtest::obey(playthrough, line, std::cout);
   }
 
   // The solution up to the start of a step, counted from 1.
@@ -71,20 +71,20 @@ class Mishaps : public testing::Test {
             })};
   }
 
-  static bool offersContinue(Session& session) {
-    session.start();
-    playtest::obey(session, "enter 1", std::cout);
-    return session.finger().canTap("continue_btn");
+  static bool offersContinue(Playthrough& playthrough) {
+    playthrough.start();
+    playtest::obey(playthrough, "enter 1", std::cout);
+    return playthrough.finger().canTap("continue_btn");
   }
 
   // From the title page, and by continuing if that is offered.
-  bool wins(Session& session) const {
-    playtest::Solver solver(session, definition);
-    for (int turns = 0; turns < 2000 && session.game().level(); ++turns) {
-      play(session, solver.next());
-      session.finger().settle();
+  bool wins(Playthrough& playthrough) const {
+    playtest::Solver solver(playthrough, definition);
+    for (int turns = 0; turns < 2000 && playthrough.game().level(); ++turns) {
+      play(playthrough, solver.next());
+      playthrough.finger().settle();
     }
-    return session.game().screen() == "level";
+    return playthrough.game().screen() == "level";
   }
 
   platform::ArtLibrary art{app::gameFiles()};
@@ -95,7 +95,7 @@ class Mishaps : public testing::Test {
 };
 
 TEST_F(Mishaps, ASpoiltStoreCostsOnlyWhatItHeld) {
-  Session earlier(art);
+  Playthrough earlier(art);
   earlier.start();
   play(earlier, solution);
   play(earlier, before(8));
@@ -116,11 +116,11 @@ TEST_F(Mishaps, ASpoiltStoreCostsOnlyWhatItHeld) {
       SCOPED_TRACE(store + ": " + text.substr(0, 60));
       const platform::Scratch saves;
       for (const auto& [name, kept] : earlier.memory.files) saves.write(name, name == store ? text : kept);
-      Session session(art, {.saves = saves.path()});
-      EXPECT_EQ(offersContinue(session), store != levelStore);
-      EXPECT_EQ(session.game().coins(), store == shellStore ? startingCoins : startingCoins + reward);
-      EXPECT_TRUE(wins(session));
-      EXPECT_EQ(session.game().coins(), startingCoins + reward);
+      Playthrough playthrough(art, {.saves = saves.path()});
+      EXPECT_EQ(offersContinue(playthrough), store != levelStore);
+      EXPECT_EQ(playthrough.game().coins(), store == shellStore ? startingCoins : startingCoins + reward);
+      EXPECT_TRUE(wins(playthrough));
+      EXPECT_EQ(playthrough.game().coins(), startingCoins + reward);
     }
   }
 }
@@ -129,27 +129,27 @@ TEST_F(Mishaps, ASpoiltStoreCostsOnlyWhatItHeld) {
 TEST_F(Mishaps, WhileNothingCanBeSavedPlayGoesOnAndTheOldSavesStay) {
   const platform::Scratch saves;
   std::ostringstream warnings;
-  Session session(art, {.saves = saves.path(), .warnings = &warnings});
-  session.start();
-  play(session, before(8));
-  ASSERT_TRUE(offersContinue(session));
-  session.start();
+  Playthrough playthrough(art, {.saves = saves.path(), .warnings = &warnings});
+  playthrough.start();
+  play(playthrough, before(8));
+  ASSERT_TRUE(offersContinue(playthrough));
+  playthrough.start();
   const std::string progress = saves.read(levelStore);
   for (const std::string& store : {shellStore, levelStore}) create_directory(saves.path() / (store + ".new"));
 
-  ASSERT_TRUE(offersContinue(session));
-  EXPECT_TRUE(wins(session));
-  EXPECT_EQ(session.game().coins(), startingCoins + reward);
-  EXPECT_TRUE(offersContinue(session));
+  ASSERT_TRUE(offersContinue(playthrough));
+  EXPECT_TRUE(wins(playthrough));
+  EXPECT_EQ(playthrough.game().coins(), startingCoins + reward);
+  EXPECT_TRUE(offersContinue(playthrough));
   EXPECT_EQ(saves.read(levelStore), progress);
-  EXPECT_EQ(session.game().coins(), startingCoins);
+  EXPECT_EQ(playthrough.game().coins(), startingCoins);
 
   // Here not even the folder can be made.
-  session.options.saves = saves.write("file", "") / "saves";
-  EXPECT_FALSE(offersContinue(session));
-  EXPECT_TRUE(wins(session));
-  session.options.saves.reset();
-  session.start();
+  playthrough.options.saves = saves.write("file", "") / "saves";
+  EXPECT_FALSE(offersContinue(playthrough));
+  EXPECT_TRUE(wins(playthrough));
+  playthrough.options.saves.reset();
+  playthrough.start();
   EXPECT_THAT(warnings.str(), HasSubstr("Cannot save " + (saves.path() / "file/saves").string()));
 }
 
@@ -163,7 +163,7 @@ TEST_F(Mishaps, ALevelWithSpoiltArtFailsToLoadCanBeLeftAndKeepsItsSave) {
                {"main2.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g><path d='M0 0"},
                {"items.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>"},
                {"main1.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g data-length='many'/></svg>"}};
-  Session earlier(art);
+  Playthrough earlier(art);
   earlier.start();
   play(earlier, before(8));
 
@@ -175,14 +175,15 @@ TEST_F(Mishaps, ALevelWithSpoiltArtFailsToLoadCanBeLeftAndKeepsItsSave) {
     remove_all(game.path() / "levels/level01" / file);
     if (text) game.write("levels/level01/" + file, *text);
     platform::ArtLibrary spoiltArt(game.path());
-    Session session(spoiltArt, {.services = false});
-    session.memory = earlier.memory;
-    session.start();
+    Playthrough playthrough(spoiltArt, {.services = false});
+    playthrough.memory = earlier.memory;
+    playthrough.start();
 
-    EXPECT_THROW(playtest::obey(session, "enter 1", std::cout), playtest::Failure);
-    EXPECT_THAT(session.traces.str(), testing::ContainsRegex("Level 1 failed to load: .*level01/" + file));
-    EXPECT_NO_THROW(playtest::obey(session, "enter 2", std::cout));
-    EXPECT_EQ(session.memory.files[levelStore], earlier.memory.files[levelStore]);
+    EXPECT_THROW(playtest::obey(playthrough, "enter 1", std::cout), playtest::Failure);
+    EXPECT_THAT(playthrough.traces.str(),
+                testing::ContainsRegex("Level 1 failed to load: .*level01/" + file));
+    EXPECT_NO_THROW(playtest::obey(playthrough, "enter 2", std::cout));
+    EXPECT_EQ(playthrough.memory.files[levelStore], earlier.memory.files[levelStore]);
   }
 }
 
@@ -192,33 +193,33 @@ TEST_F(Mishaps, AKilledProcessLeavesAGameToContinueOrItsReward) {
     // Every other round is killed at the very end, where both stores change.
     const Lines safe = before(round % 2 == 0 ? steps : 3 + round / 2 % (steps - 3));
     SCOPED_TRACE("round " + std::to_string(round));
-    Session session(art);
+    Playthrough playthrough(art);
     playtest::Auditor auditor(definition);
-    session.start();
-    play(session, safe);
-    auditor.audit(*session.game().level());
+    playthrough.start();
+    play(playthrough, safe);
+    auditor.audit(*playthrough.game().level());
 
     const platform::Scratch saves;
     {
       const Process process(saves.path());
-      const auto isSafe = [&] { return saves.read(levelStore) == session.memory.files[levelStore]; };
+      const auto isSafe = [&] { return saves.read(levelStore) == playthrough.memory.files[levelStore]; };
       process.send(safe);
       ASSERT_TRUE(platform::eventually(isSafe));
       process.send(Lines(solution).subspan(safe.size()));
       std::this_thread::sleep_for(std::chrono::microseconds(10 * round * round));
     }
 
-    session.options.saves = saves.path();
-    if (offersContinue(session)) {
-      session.finger().taps({"continue_btn"});
-      EXPECT_NO_THROW(auditor.audit(*session.game().level()));
+    playthrough.options.saves = saves.path();
+    if (offersContinue(playthrough)) {
+      playthrough.finger().taps({"continue_btn"});
+      EXPECT_NO_THROW(auditor.audit(*playthrough.game().level()));
     } else {
-      EXPECT_EQ(session.game().coins(), startingCoins + reward) << "the level is wiped but not paid for";
+      EXPECT_EQ(playthrough.game().coins(), startingCoins + reward) << "the level is wiped but not paid for";
     }
-    EXPECT_TRUE(wins(session));
-    EXPECT_EQ(session.game().coins(), startingCoins + reward);
-    session.start();
-    EXPECT_THAT(session.traces.str(), testing::Not(HasSubstr("cannot be read")));
+    EXPECT_TRUE(wins(playthrough));
+    EXPECT_EQ(playthrough.game().coins(), startingCoins + reward);
+    playthrough.start();
+    EXPECT_THAT(playthrough.traces.str(), testing::Not(HasSubstr("cannot be read")));
   }
 }
 

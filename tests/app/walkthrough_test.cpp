@@ -4,7 +4,7 @@
 #include "levels/catalog.h"
 #include "platform/desktop/system_browser.h"
 #include "tests/platform/scratch.h"
-#include "tools/playtest/session.h"
+#include "tools/playtest/playthrough.h"
 #include "tools/playtest/storyboard.h"
 #include "tools/playtest/walkthrough_page.h"
 

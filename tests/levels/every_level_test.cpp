@@ -24,11 +24,11 @@ TEST_P(EveryLevel, HasNoFaults) {
 TEST_P(EveryLevel, IsWonByItsSolution) {
   std::ifstream solution(app::gameFiles() / "levels" / definition.folder() / "solution.txt");
   ASSERT_TRUE(solution);
-  playtest::Session session(art);
-  session.start();
-  playtest::runScript(session, solution, std::cout);
-  EXPECT_THAT(session.traces.str(), testing::HasSubstr("level is Completed"));
-  EXPECT_EQ(session.memory.files[definition.folder() + '/' + definition.store + ".json"], "{}\n");
+  playtest::Playthrough playthrough(art);
+  playthrough.start();
+  playtest::runScript(playthrough, solution, std::cout);
+  EXPECT_THAT(playthrough.traces.str(), testing::HasSubstr("level is Completed"));
+  EXPECT_EQ(playthrough.memory.files[definition.folder() + '/' + definition.store + ".json"], "{}\n");
 }
 
 TEST_P(EveryLevel, IsWonAfterRestlessPlay) {

@@ -39,11 +39,11 @@ struct Series {
 
 class Bench {
  public:
-  Bench(platform::ArtLibrary& art, std::ostream& out) : out_(out), session_(art) {}
+  Bench(platform::ArtLibrary& art, std::ostream& out) : out_(out), playthrough_(art) {}
 
   void start() {
-    session_.memory.files["room1.json"] = R"({"coinPoint":100000})";
-    session_.start();
+    playthrough_.memory.files["room1.json"] = R"({"coinPoint":100000})";
+    playthrough_.start();
     show();
     row("start to the first frame", millisSinceLaunch(), "ms", "250");
     animate();
@@ -83,9 +83,9 @@ class Bench {
     double before = 0;
     for (int load = 0; load < 2 * levelLoads; ++load) {
       if (load == levelLoads) before = residentMebibytes();
-      enterLevel(session_, levels[load % levels.size()].number);
+      enterLevel(playthrough_, levels[load % levels.size()].number);
       show();
-      session_.finger().taps({"play_btn"});
+      playthrough_.finger().taps({"play_btn"});
       show();
     }
     row("growth over 100 level loads", residentMebibytes() - before, "MiB", "0");
@@ -95,11 +95,11 @@ class Bench {
   void standStill() {
     painter_.reset();
     desktop::CurlNetwork network(desktop::MainLoop::wake);
-    desktop::MainLoop loop(session_.runtime(), window_, network);
+    desktop::MainLoop loop(playthrough_.runtime(), window_, network);
     const auto stand = [&](platform::Millis span) {
       const platform::Owner watch;
       bool over = false;
-      session_.runtime().stage.clock().after(watch, span, [&over] { over = true; });
+      playthrough_.runtime().stage.clock().after(watch, span, [&over] { over = true; });
       while (!over) loop.turn();
     };
     stand(2000);
@@ -114,10 +114,10 @@ class Bench {
     for (const level::Definition& level : levels) {
       worst = std::max(worst, millisTaken([&] {
                          platform::ArtLibrary unread(app::gameFiles());
-                         Session session(unread);
-                         session.start();
+                         Playthrough playthrough(unread);
+                         playthrough.start();
                          for (const std::string& line : solutionOf(level))
-                           obey(session, line, session.traces);
+                           obey(playthrough, line, playthrough.traces);
                        }));
     }
     row("a solution without drawing, at worst", worst, "ms", "200");
@@ -131,15 +131,15 @@ class Bench {
   }
 
   bool show() {
-    const auto boxes = painter_->paint(session_.runtime().stage);
+    const auto boxes = painter_->paint(playthrough_.runtime().stage);
     window_.present(painter_->image(), boxes);
-    painter_->lookAhead(session_.runtime().stage);
+    painter_->lookAhead(playthrough_.runtime().stage);
     return !boxes.empty();
   }
 
   std::string where() {
-    const level::GameClip* game = session_.game().level();
-    if (!game) return "the shell " + std::string(session_.game().screen());
+    const level::GameClip* game = playthrough_.game().level();
+    if (!game) return "the shell " + std::string(playthrough_.game().screen());
     return game->definition().folder() + ' ' + std::string(game->clip().label());
   }
 
@@ -149,7 +149,7 @@ class Bench {
     bool drew = false;
     const double millis = millisTaken([&] {
       change();
-      session_.runtime().advance(1);
+      playthrough_.runtime().advance(1);
       drew = show();
     });
     if (where() == before) {
@@ -162,30 +162,30 @@ class Bench {
 
   // At the pace of a display, since drawing ahead goes on between the frames.
   void animate() {
-    while (session_.runtime().stage.busy(1000)) {
+    while (playthrough_.runtime().stage.busy(1000)) {
       const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(frameTime);
-      measure([this] { session_.runtime().advance(frameTime - 1); }, views_);
+      measure([this] { playthrough_.runtime().advance(frameTime - 1); }, views_);
       std::this_thread::sleep_until(next);
     }
   }
 
   void step(const std::string& line) {
-    measure([&] { obey(session_, line, session_.traces); }, views_);
+    measure([&] { obey(playthrough_, line, playthrough_.traces); }, views_);
     animate();
   }
 
   void open(int level) {
-    const std::string tile = showTile(session_, level);
+    const std::string tile = showTile(playthrough_, level);
     show();
     std::this_thread::sleep_for(pauseInView);
-    measure([&] { session_.finger().tap(tile); }, titles_);
+    measure([&] { playthrough_.finger().tap(tile); }, titles_);
     animate();
-    if (session_.finger().canTap("interstitial")) step("tap interstitial");
+    if (playthrough_.finger().canTap("interstitial")) step("tap interstitial");
   }
 
   std::ostream& out_;
   desktop::Window window_{"Brindlecove bench", 1280, 768};
-  Session session_;
+  Playthrough playthrough_;
   std::optional<platform::paint::Painter> painter_{std::in_place, 1280, 768};
   Series titles_{100};
   Series views_{33};

@@ -2,10 +2,10 @@
 
 namespace playtest {
 
-std::string showTile(Session& session, int level) {
+std::string showTile(Playthrough& playthrough, int level) {
   const std::string tile = "dragger.S" + std::to_string(level);
-  Finger finger = session.finger();
-  if (session.game().screen() == "game") {
+  Finger finger = playthrough.finger();
+  if (playthrough.game().screen() == "game") {
     finger.tap("Menu_bt");
     finger.tap("levelSelect");
   }
@@ -16,13 +16,13 @@ std::string showTile(Session& session, int level) {
   return tile;
 }
 
-void enterLevel(Session& session, int level) {
+void enterLevel(Playthrough& playthrough, int level) {
   const std::string number = std::to_string(level);
-  Finger finger = session.finger();
-  finger.taps({showTile(session, level)});
-  if (session.game().screen() != "game") throw Failure("the coins do not open level " + number);
+  Finger finger = playthrough.finger();
+  finger.taps({showTile(playthrough, level)});
+  if (playthrough.game().screen() != "game") throw Failure("the coins do not open level " + number);
   if (finger.canTap("interstitial")) finger.taps({"interstitial"});
-  if (!session.game().level()) throw Failure("level " + number + " did not load");
+  if (!playthrough.game().level()) throw Failure("level " + number + " did not load");
 }
 
 }  // namespace playtest

@@ -44,12 +44,13 @@ void addRun(CLI::App& tool, platform::ArtLibrary& art) {
     std::ifstream file(options->script);
     if (options->script != "-" && !file) throw Failure("cannot read " + options->script);
     const playtest::TemporaryFolder fresh;
-    playtest::Session session(art, {.saves = options->saves.empty() ? fresh.path().string() : options->saves,
-                                    .services = !options->noServices,
-                                    .warnings = &std::cerr});
-    if (!options->date.empty()) session.options.dayOfMonth = dayOf(options->date);
-    session.start();
-    playtest::runScript(session, options->script == "-" ? std::cin : file, std::cout);
+    playtest::Playthrough playthrough(
+        art, {.saves = options->saves.empty() ? fresh.path().string() : options->saves,
+              .services = !options->noServices,
+              .warnings = &std::cerr});
+    if (!options->date.empty()) playthrough.options.dayOfMonth = dayOf(options->date);
+    playthrough.start();
+    playtest::runScript(playthrough, options->script == "-" ? std::cin : file, std::cout);
   });
 }
 

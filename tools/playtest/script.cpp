@@ -15,7 +15,7 @@ namespace {
 using Event = platform::Application::Event;
 
 struct Call {
-  Session& session;
+  Playthrough& playthrough;
   std::vector<std::string> words;  // after the command
   std::ostream& out;
 
@@ -33,7 +33,7 @@ struct Call {
     return static_cast<int>(number(index));
   }
   platform::Point point() const { return {number(0), number(1)}; }
-  platform::Runtime& runtime() const { return session.runtime(); }
+  platform::Runtime& runtime() const { return playthrough.runtime(); }
 };
 
 struct Command {
@@ -54,42 +54,42 @@ void lift(const Call& call) {
 }
 
 void select(const Call& call) {
-  level::GameClip* game = call.session.game().level();
+  level::GameClip* game = call.playthrough.game().level();
   const int slot = game ? game->inventory().getspace(call.whole(0)) : 0;
   if (slot == 0) throw Failure("item " + call.words[0] + " is not in the inventory");
-  call.session.finger().touchSlot(slot);
+  call.playthrough.finger().touchSlot(slot);
 }
 
 void expect(const Call& call) {
-  const std::string value = call.session.state(call.words[0]);
+  const std::string value = call.playthrough.state(call.words[0]);
   if (value != call.words[1]) throw Failure(call.words[0] + " is " + value + ", not " + call.words[1]);
 }
 
 constexpr Command commands[] = {
-    {"tap", "NAME", [](const Call& c) { c.session.finger().tap(c.words[0]); }},
-    {"taps", "NAME...", [](const Call& c) { c.session.finger().taps(c.words); }},
+    {"tap", "NAME", [](const Call& c) { c.playthrough.finger().tap(c.words[0]); }},
+    {"taps", "NAME...", [](const Call& c) { c.playthrough.finger().taps(c.words); }},
     {"select", "ITEM", select},
-    {"click", "X Y", [](const Call& c) { c.session.finger().click(c.point()); }},
+    {"click", "X Y", [](const Call& c) { c.playthrough.finger().click(c.point()); }},
     {"down", "X Y", [](const Call& c) { c.runtime().pointerDown(c.point()); }},
     {"move", "X Y", [](const Call& c) { c.runtime().pointerMove(c.point()); }},
     {"up", "X Y", lift},
     {"back", "", [](const Call& c) { c.runtime().report(Event::BackKey); }},
     {"wait", "MS", [](const Call& c) { c.runtime().advance(c.whole(0)); }},
-    {"settle", "", [](const Call& c) { c.session.finger().settle(); }},
-    {"enter", "LEVEL", [](const Call& c) { enterLevel(c.session, c.whole(0)); }},
-    {"restart", "", [](const Call& c) { c.session.start(); }},
-    {"shot", "FILE", [](const Call& c) { c.session.shot(c.words[0]); }},
-    {"state", "", [](const Call& c) { c.out << c.session.state() << std::endl; }},
+    {"settle", "", [](const Call& c) { c.playthrough.finger().settle(); }},
+    {"enter", "LEVEL", [](const Call& c) { enterLevel(c.playthrough, c.whole(0)); }},
+    {"restart", "", [](const Call& c) { c.playthrough.start(); }},
+    {"shot", "FILE", [](const Call& c) { c.playthrough.shot(c.words[0]); }},
+    {"state", "", [](const Call& c) { c.out << c.playthrough.state() << std::endl; }},
     {"expect", "KEY VALUE", expect},
 };
 
 }  // namespace
 
-void obey(Session& session, const std::string& line, std::ostream& out) {
+void obey(Playthrough& playthrough, const std::string& line, std::ostream& out) {
   std::istringstream words(line.substr(0, line.find('#')));
   std::string name;
   if (!(words >> name)) return;
-  const Call call{session, {std::istream_iterator<std::string>(words), {}}, out};
+  const Call call{playthrough, {std::istream_iterator<std::string>(words), {}}, out};
   const Command* command = std::ranges::find(commands, name, &Command::name);
   if (command == std::end(commands)) throw Failure("there is no command \"" + name + '"');
   if (!command->accepts(call.words.size()))
@@ -97,11 +97,11 @@ void obey(Session& session, const std::string& line, std::ostream& out) {
   command->run(call);
 }
 
-void runScript(Session& session, std::istream& script, std::ostream& out) {
+void runScript(Playthrough& playthrough, std::istream& script, std::ostream& out) {
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     try {
-      obey(session, line, out);
+      obey(playthrough, line, out);
     } catch (const std::runtime_error& error) {
       throw Failure("line " + std::to_string(number) + ": " + error.what());
     }

@@ -13,14 +13,14 @@ class Soak {
  public:
   Soak(platform::ArtLibrary& art, const level::Definition& definition, unsigned seed)
       : definition_(definition),
-        session_(art),
-        solver_(session_, definition),
+        playthrough_(art),
+        solver_(playthrough_, definition),
         auditor_(definition),
         random_(seed) {}
 
   SoakRun run() {
     try {
-      session_.start();
+      playthrough_.start();
       const std::vector<std::string> solution = solutionOf(definition_);
       // Half of the runs are restless from the very start.
       const int lines = below(2) * below(static_cast<int>(solution.size()));
@@ -36,25 +36,25 @@ class Soak {
  private:
   // The engine's own numbers, unlike a distribution's, are the same in every standard library.
   int below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
-  bool won() const { return session_.traces.view().find("level is Completed") != std::string_view::npos; }
+  bool won() const { return playthrough_.traces.view().find("level is Completed") != std::string_view::npos; }
 
   void perform(const std::string& line) {
     run_.script.push_back(line);
-    obey(session_, line, session_.traces);
-    if (session_.runtime().application.quitting()) return perform("restart");
-    if (level::GameClip* game = session_.game().level(); game && !won()) auditor_.audit(*game);
+    obey(playthrough_, line, playthrough_.traces);
+    if (playthrough_.runtime().application.quitting()) return perform("restart");
+    if (level::GameClip* game = playthrough_.game().level(); game && !won()) auditor_.audit(*game);
   }
 
   void settle() {
     perform("settle");
-    const level::GameClip* game = session_.game().level();
+    const level::GameClip* game = playthrough_.game().level();
     if (game && !game->clip().takesInput) throw Failure("input has not come back");
   }
 
   // In haste a move may come too early to be possible.
   void attempt(const std::string& line) {
-    if (line.starts_with("tap ") && !session_.finger().canTap(line.substr(4))) return;
-    if (line.starts_with("select ") && !session_.finger().canTap("downbtn")) return;
+    if (line.starts_with("tap ") && !playthrough_.finger().canTap(line.substr(4))) return;
+    if (line.starts_with("select ") && !playthrough_.finger().canTap("downbtn")) return;
     perform(line);
   }
 
@@ -63,7 +63,7 @@ class Soak {
   std::string anywhere() { return std::to_string(below(800)) + ' ' + std::to_string(below(480)); }
 
   void tapAnything() {
-    const std::vector<std::string> names = session_.finger().tappable();
+    const std::vector<std::string> names = playthrough_.finger().tappable();
     if (names.empty()) return;
     const std::string& name = names[below(static_cast<int>(names.size()))];
     for (int taps = 1 + below(3) / 2; taps > 0; --taps) {
@@ -73,7 +73,7 @@ class Soak {
   }
 
   void hurryOn() {
-    if (!session_.game().level()) settle();
+    if (!playthrough_.game().level()) settle();
     if (won()) return;
     for (const std::string& move : solver_.next()) attempt(move);
     pause();
@@ -81,7 +81,7 @@ class Soak {
 
   void fidget() {
     const int dice = below(200);
-    const level::GameClip* game = session_.game().level();
+    const level::GameClip* game = playthrough_.game().level();
     // A stray tap elsewhere would start another level, or this one afresh.
     const bool inLevel = game && game->clip().label() != level::titlePage;
     if (dice < 2) return perform("restart");
@@ -111,7 +111,7 @@ class Soak {
   }
 
   const level::Definition& definition_;
-  Session session_;
+  Playthrough playthrough_;
   Solver solver_;
   Auditor auditor_;
   std::mt19937 random_;

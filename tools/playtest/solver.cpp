@@ -15,10 +15,10 @@ Solver::Moves Solver::next() {
   if (Moves moves = tapFirstOf({"no_btn", "cancel", "skip", "interstitial", "close_bt", "closebt"});
       !moves.empty())
     return moves;
-  level::GameClip* game = session_.game().level();
+  level::GameClip* game = playthrough_.game().level();
   if (!game)
-    return session_.game().screen() == "game" ? Moves{}
-                                              : Moves{"enter " + std::to_string(definition_.number)};
+    return playthrough_.game().screen() == "game" ? Moves{}
+                                                  : Moves{"enter " + std::to_string(definition_.number)};
   if (!game->view()) return tapFirstOf({"continue_btn", "play_btn", "bck_btn", "bck_btn1", "bck_btn2"});
 
   if (Moves moves = collect(*game); !moves.empty()) return moves;
@@ -31,7 +31,7 @@ Solver::Moves Solver::next() {
 
 Solver::Moves Solver::tapFirstOf(const std::vector<std::string>& paths) const {
   for (const std::string& path : paths) {
-    if (session_.finger().canTap(path)) return {"tap " + path};
+    if (playthrough_.finger().canTap(path)) return {"tap " + path};
   }
   return {};
 }
@@ -57,7 +57,7 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   }
   const auto* puzzle = std::get_if<level::Puzzle>(&stage->trigger);
   if (!puzzle) return useItem(game, placed, *stage);
-  const bool reachable = session_.finger().canTap(placed.name + '.' + level::partsOf(*puzzle).front());
+  const bool reachable = playthrough_.finger().canTap(placed.name + '.' + level::partsOf(*puzzle).front());
   if (!reachable || !game.data().all(puzzle->needs) || !tried_.insert(placed.name).second) return {};
   Moves moves;
   for (const std::string& part : answerTo(*puzzle, *clip)) moves.push_back("tap " + placed.name + '.' + part);

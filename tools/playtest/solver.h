@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "level/clip_stage.h"
-#include "tools/playtest/session.h"
+#include "tools/playtest/playthrough.h"
 
 namespace playtest {
 
@@ -16,8 +16,8 @@ class Solver {
  public:
   using Moves = std::vector<std::string>;  // script lines
 
-  Solver(Session& session, const level::Definition& definition)
-      : session_(session), definition_(definition) {}
+  Solver(Playthrough& playthrough, const level::Definition& definition)
+      : playthrough_(playthrough), definition_(definition) {}
 
   // What to do next; nothing while nothing can be done.
   Moves next();
@@ -29,7 +29,7 @@ class Solver {
   Moves useItem(level::GameClip& game, const level::PlacedClip& placed, const level::ClipStage& stage) const;
   Moves wander(level::GameClip& game);
 
-  Session& session_;
+  Playthrough& playthrough_;
   const level::Definition& definition_;
   std::set<std::string> tried_;           // the puzzles attempted since the view was entered
   std::map<std::string, int> lastVisit_;  // of each view, counted in steps

@@ -14,9 +14,9 @@ using platform::Point;
 class Recorder {
  public:
   // Without services, no advertisement gets into the pictures.
-  Recorder(platform::ArtLibrary& art, Album& album) : session_(art, {.services = false}), album_(album) {
-    session_.onlooker = [this](Point place) { noteTap(place); };
-    session_.start();
+  Recorder(platform::ArtLibrary& art, Album& album) : playthrough_(art, {.services = false}), album_(album) {
+    playthrough_.onlooker = [this](Point place) { noteTap(place); };
+    playthrough_.start();
   }
 
   std::vector<Step> play(const std::vector<std::string>& solution) {
@@ -24,7 +24,7 @@ class Recorder {
       if (line.starts_with('#')) {
         caption(line.substr(std::min(line.find_first_not_of("# "), line.size())));
       } else {
-        obey(session_, line, session_.traces);
+        obey(playthrough_, line, playthrough_.traces);
       }
     }
     showOutcome();
@@ -40,10 +40,10 @@ class Recorder {
     bool operator==(const Target&) const = default;
   };
 
-  platform::Stage& stage() { return session_.runtime().stage; }
+  platform::Stage& stage() { return playthrough_.runtime().stage; }
 
   const level::View* view() {
-    const level::GameClip* game = session_.game().level();
+    const level::GameClip* game = playthrough_.game().level();
     return game ? game->view() : nullptr;
   }
 
@@ -59,7 +59,7 @@ class Recorder {
   // This is where a step that ends at a clue shows it. After a pickup there is nothing new to see.
   void showOutcome() {
     if (steps_.empty() || steps_.back().panels.empty()) return;
-    session_.finger().settle();
+    playthrough_.finger().settle();
     if (view() && !level::pickupNumber(lastTapped_)) addPanel();
   }
 
@@ -90,7 +90,7 @@ class Recorder {
     lastTapped_ = name;
   }
 
-  Session session_;
+  Playthrough playthrough_;
   Album& album_;
   std::vector<Step> steps_;
   const level::View* pictured_ = nullptr;  // in the last panel

@@ -12,7 +12,7 @@
 
 namespace playtest {
 
-struct SessionOptions {
+struct PlaythroughOptions {
   std::optional<std::filesystem::path> saves = {};  // without a folder, saves live in memory
   int dayOfMonth = 15;
   bool services = true;
@@ -20,10 +20,10 @@ struct SessionOptions {
 };
 
 // The real game with no window, on a virtual clock.
-class Session {
+class Playthrough {
  public:
   // Change `settings`, `options` or `memory` first if need be, then start.
-  explicit Session(platform::ArtLibrary& art, SessionOptions options = {});
+  explicit Playthrough(platform::ArtLibrary& art, PlaythroughOptions options = {});
 
   // Starts the app. One that is running is first dropped, as a kill would drop it.
   void start();
@@ -38,7 +38,7 @@ class Session {
   // One member of that, a text without its quotes.
   std::string state(const std::string& key);
 
-  SessionOptions options;
+  PlaythroughOptions options;
   platform::Settings settings;
   platform::MemoryDisk memory;
   HeadlessDevice device;

@@ -1,4 +1,4 @@
-#include "tools/playtest/session.h"
+#include "tools/playtest/playthrough.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,13 +7,13 @@
 
 namespace playtest {
 
-Session::Session(platform::ArtLibrary& art, SessionOptions options)
+Playthrough::Playthrough(platform::ArtLibrary& art, PlaythroughOptions options)
     : options(options),
       settings(app::gameFiles() / "settings.json"),
       art_(art),
       log_(traces, options.warnings ? *options.warnings : traces) {}
 
-void Session::start() {
+void Playthrough::start() {
   // Nothing is committed from here on, so whatever the dying app still writes is lost.
   game_.reset();
   runtime_.reset();
@@ -30,14 +30,14 @@ void Session::start() {
   runtime_->advance(0);
 }
 
-void Session::shot(const std::filesystem::path& file) {
+void Playthrough::shot(const std::filesystem::path& file) {
   if (!painter_) painter_.emplace(1280, 768);
   painter_->paint(runtime_->stage);
   painter_->lookAhead(runtime_->stage);
   painter_->writePng(file);
 }
 
-std::string Session::state() {
+std::string Playthrough::state() {
   nlohmann::ordered_json state{{"screen", game_->screen()},
                                {"label", nullptr},
                                {"coins", static_cast<std::int64_t>(game_->coins())},
@@ -50,7 +50,7 @@ std::string Session::state() {
   return state.dump();
 }
 
-std::string Session::state(const std::string& key) {
+std::string Playthrough::state(const std::string& key) {
   const auto all = nlohmann::json::parse(state());
   if (!all.contains(key)) throw Failure("the state has no \"" + key + '"');
   return all[key].is_string() ? all[key].get<std::string>() : all[key].dump();
