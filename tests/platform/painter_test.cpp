@@ -90,6 +90,28 @@ TEST_F(Painting, TextStretchesWithTheStage) {
     EXPECT_NEAR(leftEdge(screenHeight), leftEdge(480), 1) << screenHeight;
 }
 
+// The tile falls on fractions of a pixel here, which is where cairo's best filter is slow.
+TEST_F(Painting, ARepeatedTileIsResampledBilinearlyAndLandsWhereItShould) {
+  const Surface tile(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4));
+  for (const auto& [extend, filter] : {std::pair{CAIRO_EXTEND_REPEAT, CAIRO_FILTER_BILINEAR},
+                                       std::pair{CAIRO_EXTEND_NONE, CAIRO_FILTER_BEST}}) {
+    const std::unique_ptr<cairo_pattern_t, Releaser<cairo_pattern_destroy>> pattern(
+        cairo_pattern_create_for_surface(tile.get()));
+    cairo_pattern_set_extend(pattern.get(), extend);
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BEST);
+    EXPECT_EQ(cairo_pattern_get_filter(pattern.get()), filter) << extend;
+  }
+
+  show(R"svg(<pattern id="bars" width="40" height="40" patternUnits="userSpaceOnUse">
+               <rect width="20" height="40" fill="#f00"/><rect x="20" width="20" height="40" fill="#00f"/>
+             </pattern>
+             <rect x="3.3" width="800" height="480" fill="url(#bars)"/>)svg");
+  for (const double x : {13.3, 573.3}) {
+    EXPECT_EQ(colourAt({x, 240}), 0xff0000) << x;
+    EXPECT_EQ(colourAt({x + 20, 240}), 0x0000ff) << x;
+  }
+}
+
 TEST_F(Painting, AbsurdlyLargeArtIsCutToTheScreen) {
   show(R"svg(<g data-name="thread" transform="scale(9999 1)"><rect width="99999" height=".00001"/></g>
              <rect data-name="stripe" y="100" width="60000" height="5" fill="#f00"/>)svg");
