@@ -11,6 +11,8 @@ namespace {
 
 constexpr double budgetInScreens = 11;
 constexpr unsigned mostWorkers = 4;  // each keeps fonts and scratch memory of its own
+// Bands let several workers share a picture that is wanted now, but each band reads the whole picture
+// again. What is drawn ahead has time, so it is drawn in one piece.
 constexpr int pixelsPerBand = 128 * 1024;
 constexpr double longestSide = 16'384;  // Cairo's images end at twice that
 constexpr std::size_t mostInkBoxes = 20'000;
@@ -59,7 +61,7 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     if (entry->started || !mayTouch(sprite, entry->ink, wings)) continue;
     urgent_.emplace_back([this, entry, sprite](Lock& held) {
       measure(held, *entry);
-      if (mayTouch(sprite, entry->ink, wings)) start(held, entry);
+      if (mayTouch(sprite, entry->ink, wings)) start(held, entry, true);
     });
   }
   if (!urgent_.empty()) tasksWaiting_.notify_all();
@@ -105,7 +107,7 @@ void RasterCache::measure(Lock& lock, Entry& entry) {
   entryAdvanced_.notify_all();
 }
 
-void RasterCache::start(Lock& lock, const EntryPtr& entry) {
+void RasterCache::start(Lock& lock, const EntryPtr& entry, bool wantedNow) {
   if (std::exchange(entry->started, true)) return;
   measure(lock, *entry);
   Rect area = entry->key.toScreen.map(*entry->ink);
@@ -121,11 +123,13 @@ void RasterCache::start(Lock& lock, const EntryPtr& entry) {
   makeRoom(wants_);
   entry->raster = std::make_shared<Raster>(pixelsAround(area));
   const PixelBox box = entry->raster->box();
-  const int bands = entry->bandsLeft = 1 + box.width * box.height / pixelsPerBand;
+  const int most = wantedNow ? static_cast<int>(workers_.size()) : 1;
+  const int bands = entry->bandsLeft = std::min(most, 1 + box.width * box.height / pixelsPerBand);
+  std::deque<Task>& tasks = wantedNow ? urgent_ : ahead_;
   for (int band = 0; band < bands; ++band) {
     const int firstRow = box.height * band / bands;
     const int rows = box.height * (band + 1) / bands - firstRow;
-    urgent_.emplace_back([=, this](Lock& held) { drawBand(held, *entry, firstRow, rows); });
+    tasks.emplace_back([=, this](Lock& held) { drawBand(held, *entry, firstRow, rows); });
   }
   tasksWaiting_.notify_all();
 }
@@ -166,16 +170,16 @@ bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
 
 void RasterCache::work(const std::stop_token& stop) {
   Lock lock(mutex_);
-  while (tasksWaiting_.wait(lock, stop, [this] { return !urgent_.empty() || !wishes_.empty(); }) &&
-         !stop.stop_requested()) {
-    if (!urgent_.empty()) {
-      const Task task = std::move(urgent_.front());
-      urgent_.pop_front();
+  const auto anyWork = [this] { return !urgent_.empty() || !ahead_.empty() || !wishes_.empty(); };
+  while (tasksWaiting_.wait(lock, stop, anyWork) && !stop.stop_requested()) {
+    if (std::deque<Task>& tasks = urgent_.empty() ? ahead_ : urgent_; !tasks.empty()) {
+      const Task task = std::move(tasks.front());
+      tasks.pop_front();
       task(lock);
     } else if (makeRoom(wantsBeforeWishes_)) {
       const EntryPtr entry = std::move(wishes_.front());
       wishes_.pop_front();
-      start(lock, entry);
+      start(lock, entry, false);
     } else {
       wishes_.clear();
     }

@@ -53,7 +53,7 @@ class RasterCache {
 
   EntryPtr want(const Sprite& sprite);
   void measure(Lock& lock, Entry& entry);
-  void start(Lock& lock, const EntryPtr& entry);
+  void start(Lock& lock, const EntryPtr& entry, bool wantedNow);
   void drawBand(Lock& lock, Entry& entry, int firstRow, int rows);
   int glowRadius(const Entry& entry) const;
   bool makeRoom(std::uint64_t wantedUpTo);
@@ -68,7 +68,8 @@ class RasterCache {
   std::map<std::size_t, Rect> inkBoxes_;
   std::uint64_t wants_ = 0;  // so far; orders the entries by how lately they were wanted
   std::uint64_t wantsBeforeWishes_ = 0;
-  std::deque<Task> urgent_;
+  std::deque<Task> urgent_;  // for what is fetched
+  std::deque<Task> ahead_;   // for wishes that have started
   std::deque<EntryPtr> wishes_;
   std::vector<std::jthread> workers_;
 };
