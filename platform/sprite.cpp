@@ -21,13 +21,15 @@ void collect(const Clip& clip, const Clip* pressed, Sprite sprite, std::vector<S
   for (const auto& child : clip.children()) collect(*child, pressed, sprite, sprites);
 }
 
-void collect(const Drawing& drawing, Sprite sprite, std::vector<Sprite>& sprites) {
+// `resting`: whether it shows while each timeline above it stands on its first frame.
+void collect(const Drawing& drawing, Sprite sprite, bool resting, PossibleSprites& sprites) {
   sprite.matrix = sprite.rest = sprite.rest * drawing.placement;
   if (drawing.picture) {
-    sprites.emplace_back(sprite).picture =
+    (resting ? sprites.resting : sprites.others).emplace_back(sprite).picture =
         drawing.text ? drawing.picture->withText(*drawing.text) : drawing.picture;
   }
-  for (const DrawingPtr& child : drawing.children) collect(*child, sprite, sprites);
+  for (const DrawingPtr& child : drawing.children)
+    collect(*child, sprite, resting && (!drawing.timeline || child->frames.contains(1)), sprites);
 }
 
 }  // namespace
@@ -38,9 +40,9 @@ std::vector<Sprite> visibleSprites(const Stage& stage) {
   return sprites;
 }
 
-std::vector<Sprite> possibleSprites(const Drawing& drawing) {
-  std::vector<Sprite> sprites;
-  collect(drawing, {}, sprites);
+PossibleSprites possibleSprites(const Drawing& drawing) {
+  PossibleSprites sprites;
+  collect(drawing, {}, true, sprites);
   return sprites;
 }
 

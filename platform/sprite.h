@@ -20,6 +20,10 @@ struct Sprite {
 // All that shows, bottom to top.
 std::vector<Sprite> visibleSprites(const Stage& stage);
 // Every picture that a drawing laid on the stage can show on any frame, at rest.
-std::vector<Sprite> possibleSprites(const Drawing& drawing);
+struct PossibleSprites {
+  std::vector<Sprite> resting;  // what shows while every timeline stands on its first frame
+  std::vector<Sprite> others;
+};
+PossibleSprites possibleSprites(const Drawing& drawing);
 
 }  // namespace platform

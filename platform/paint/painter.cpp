@@ -48,9 +48,15 @@ std::vector<PixelBox> Painter::paint(const Stage& stage) {
 void Painter::lookAhead(const Stage& stage) {
   if (stage.expected() == expected_) return;
   expected_ = stage.expected();
+  // What each drawing shows first comes before what any shows later.
   std::vector<Sprite> sprites;
-  for (const DrawingPtr& drawing : expected_)
-    std::ranges::move(possibleSprites(*drawing), std::back_inserter(sprites));
+  std::vector<Sprite> later;
+  for (const DrawingPtr& drawing : expected_) {
+    PossibleSprites possible = possibleSprites(*drawing);
+    std::ranges::move(possible.resting, std::back_inserter(sprites));
+    std::ranges::move(possible.others, std::back_inserter(later));
+  }
+  std::ranges::move(later, std::back_inserter(sprites));
   cache_.prepare(sprites);
 }
 

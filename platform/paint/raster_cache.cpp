@@ -9,7 +9,7 @@
 namespace platform::paint {
 namespace {
 
-constexpr double budgetInScreens = 11;
+constexpr double budgetInScreens = 16;
 constexpr unsigned mostWorkers = 4;  // each keeps fonts and scratch memory of its own
 // Bands let several workers share a picture that is wanted now, but each band reads the whole picture
 // again. What is drawn ahead has time, so it is drawn in one piece.
@@ -33,6 +33,8 @@ RasterCache::RasterCache() {
   mallopt(M_TRIM_THRESHOLD, 2 << 20);
 #endif
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers);
+  // One worker stays free of drawing ahead, so that what is wanted now never waits long behind it.
+  mostAhead_ = count - 1;
   for (unsigned i = 0; i < count; ++i)
     workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
@@ -170,11 +172,20 @@ bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
 
 void RasterCache::work(const std::stop_token& stop) {
   Lock lock(mutex_);
-  const auto anyWork = [this] { return !urgent_.empty() || !ahead_.empty() || !wishes_.empty(); };
+  const auto anyWork = [this] {
+    return !urgent_.empty() || (workersAhead_ < mostAhead_ && (!ahead_.empty() || !wishes_.empty()));
+  };
   while (tasksWaiting_.wait(lock, stop, anyWork) && !stop.stop_requested()) {
-    if (std::deque<Task>& tasks = urgent_.empty() ? ahead_ : urgent_; !tasks.empty()) {
-      const Task task = std::move(tasks.front());
-      tasks.pop_front();
+    if (!urgent_.empty()) {
+      const Task task = std::move(urgent_.front());
+      urgent_.pop_front();
+      task(lock);
+      continue;
+    }
+    ++workersAhead_;
+    if (!ahead_.empty()) {
+      const Task task = std::move(ahead_.front());
+      ahead_.pop_front();
       task(lock);
     } else if (makeRoom(wantsBeforeWishes_)) {
       const EntryPtr entry = std::move(wishes_.front());
@@ -183,6 +194,8 @@ void RasterCache::work(const std::stop_token& stop) {
     } else {
       wishes_.clear();
     }
+    --workersAhead_;
+    tasksWaiting_.notify_one();
   }
 }
 

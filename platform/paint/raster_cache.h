@@ -71,6 +71,8 @@ class RasterCache {
   std::deque<Task> urgent_;  // for what is fetched
   std::deque<Task> ahead_;   // for wishes that have started
   std::deque<EntryPtr> wishes_;
+  std::size_t mostAhead_ = 1;
+  std::size_t workersAhead_ = 0;
   std::vector<std::jthread> workers_;
 };
 
