@@ -1,6 +1,20 @@
 #include "shell/shell.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace shell {
+namespace {
+
+// What the art shows on one frame of its timeline.
+platform::DrawingPtr frameOf(const platform::Drawing& art, int frame) {
+  platform::Drawing shown{.placement = art.placement};
+  std::ranges::copy_if(art.children, std::back_inserter(shown.children),
+                       [frame](const platform::DrawingPtr& child) { return child->frames.contains(frame); });
+  return platform::share(std::move(shown));
+}
+
+}  // namespace
 
 Main::Main(platform::Runtime& runtime, const platform::Services& services, platform::ModuleSource levels)
     : context_(runtime),
@@ -22,7 +36,8 @@ void Main::playIntro() {
   Clip& intro = context_.root["intro"];
   intro.onFrame(intro.length(), [this] { context_.root.nextFrame(); });
   intro.play();
-  context_.runtime.stage.expect({context_.art});
+  // The intro ends on the strip.
+  context_.runtime.stage.expect({frameOf(*context_.art, *context_.root.frameOf(screens::level))});
 }
 
 void Main::enterLevel() {

@@ -33,8 +33,8 @@ RasterCache::RasterCache() {
   mallopt(M_TRIM_THRESHOLD, 2 << 20);
 #endif
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers);
-  // One worker stays free of drawing ahead, so that what is wanted now never waits long behind it.
-  mostAhead_ = count - 1;
+  // Half the workers stay free of drawing ahead, so that what is wanted now never waits long behind it.
+  mostAhead_ = count / 2;
   for (unsigned i = 0; i < count; ++i)
     workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
