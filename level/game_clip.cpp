@@ -17,7 +17,8 @@ constexpr double effectsVolume = 0.4;
 GameClip::GameClip(platform::Runtime& runtime, const Definition& definition)
     : runtime_(runtime),
       definition_(definition),
-      art_(runtime.art, definition),
+      library_(runtime.art.root()),
+      art_(library_, definition),
       sharedobj_(runtime.saves.open(definition.folder() + '/' + definition.store)),
       data_(definition, sharedobj_),
       inventory_(definition, sharedobj_) {}

@@ -57,6 +57,7 @@ class GameClip {
 
   platform::Runtime& runtime_;
   const Definition& definition_;
+  platform::ArtLibrary library_;  // the level's own, so that all it read goes with it
   const LevelArt art_;
   platform::SaveStore& sharedobj_;  // the level's own store
   Data data_;

@@ -5,12 +5,13 @@
 namespace platform {
 
 struct ArtLibrary::Shelves {
-  svg::Files files;
+  std::filesystem::path root;
+  svg::Files files{root};
   svg::PictureWriter pictures{files};
   std::map<std::string, DrawingPtr> drawings = {};
 };
 
-ArtLibrary::ArtLibrary(std::filesystem::path root) : shelves_(new Shelves{svg::Files(std::move(root))}) {}
+ArtLibrary::ArtLibrary(std::filesystem::path root) : shelves_(new Shelves{std::move(root)}) {}
 
 ArtLibrary::~ArtLibrary() = default;
 
@@ -19,6 +20,10 @@ DrawingPtr ArtLibrary::load(const std::string& reference) {
   if (!drawing)
     drawing = svg::readDrawing(shelves_->files, shelves_->pictures, shelves_->files.find(reference));
   return drawing;
+}
+
+const std::filesystem::path& ArtLibrary::root() const {
+  return shelves_->root;
 }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ class ArtLibrary {
   // A whole file ("art/play/help.svg") or one element of it ("levels/level01/items.svg#item3").
   // Throws ArtError.
   DrawingPtr load(const std::string& reference);
+  const std::filesystem::path& root() const;
 
  private:
   struct Shelves;

@@ -6,6 +6,7 @@
 #include "app/game_files.h"
 #include "level/check.h"
 #include "levels/catalog.h"
+#include "tools/playtest/enter.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/soak.h"
 
@@ -36,6 +37,18 @@ TEST_P(EveryLevel, IsWonAfterRestlessPlay) {
     EXPECT_EQ(playtest::soak(art, definition, seed).failure, "")
         << "playtest soak " << GetParam() << " --runs 1 --seed " << seed;
   }
+}
+
+TEST_P(EveryLevel, LetsGoOfAllItReadOnceItIsLeft) {
+  playtest::Playthrough playthrough(art);
+  playthrough.start();
+  playtest::enterLevel(playthrough, GetParam());
+  // The frame of a view, and the view's art file in it.
+  const std::weak_ptr<const platform::Drawing> view =
+      playthrough.runtime().stage.expected().back()->children.at(0);
+  ASSERT_FALSE(view.expired());
+  playthrough.finger().taps({"Menu_bt", "levelSelect"});
+  EXPECT_TRUE(view.expired());
 }
 
 std::vector<int> numbers() {
