@@ -44,7 +44,9 @@ void Main::enterLevel() {
   clearForScreen();
   adverts_.cancelInterstitial();
   strip_.setUp();
-  context_.runtime.stage.expect({context_.art});
+  // The strip leads only to a level; the intro never comes back.
+  context_.runtime.stage.expect({frameOf(*context_.art, *context_.root.frameOf(screens::level)),
+                                 frameOf(*context_.art, *context_.root.frameOf(screens::game))});
 }
 
 void Main::enterGame() {
