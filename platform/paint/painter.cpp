@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 namespace platform::paint {
 namespace {
 
 constexpr int mostBoxes = 12;
+// A large box is shared out in bands of rows, one to each thread.
+constexpr int mostBands = 4;
+constexpr int pixelsPerBand = 256 * 1024;
 
 // A picture that has only moved lands on whole pixels, where it stays sharp and is quick to copy.
 Matrix snapped(const Matrix& m) {
@@ -40,8 +44,18 @@ std::vector<PixelBox> Painter::paint(const Stage& stage) {
   std::vector<PixelBox> boxes(count > mostBoxes ? 1 : count);
   for (int i = 0; i < std::ssize(boxes); ++i) cairo_region_get_rectangle(changed.get(), i, &boxes[i]);
   if (count > mostBoxes) cairo_region_get_extents(changed.get(), boxes.data());
-  for (const PixelBox& box : boxes) repaint(box);
   cairo_surface_flush(image_.get());
+  for (const PixelBox& box : boxes) {
+    const int bands = std::clamp(box.width * box.height / pixelsPerBand, 1, mostBands);
+    const auto band = [&box, bands](int i) {
+      const int top = box.y + box.height * i / bands;
+      return PixelBox{box.x, top, box.width, box.y + box.height * (i + 1) / bands - top};
+    };
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < bands; ++i) helpers.emplace_back([this, &band, i] { repaint(band(i)); });
+    repaint(band(0));
+  }
+  cairo_surface_mark_dirty(image_.get());
   return boxes;
 }
 
@@ -111,8 +125,15 @@ Region Painter::changedArea(const std::vector<Layer>& layers) const {
 }
 
 void Painter::repaint(const PixelBox& box) const {
+  // The image's rows of the box, through a surface of this thread's own.
+  unsigned char* pixels = cairo_image_surface_get_data(image_.get());
+  const int stride = cairo_image_surface_get_stride(image_.get());
+  const Surface rows(cairo_image_surface_create_for_data(pixels + box.y * stride, CAIRO_FORMAT_RGB24,
+                                                         cairo_image_surface_get_width(image_.get()),
+                                                         box.height, stride));
+  cairo_surface_set_device_offset(rows.get(), 0, -box.y);
   const Rect area = asRect(box);
-  const Context owned(cairo_create(image_.get()));
+  const Context owned(cairo_create(rows.get()));
   cairo_t* context = owned.get();
   clipTo(context, area);
 
@@ -130,7 +151,8 @@ void Painter::repaint(const PixelBox& box) const {
     cairo_save(context);
     clipTo(context, layer->box);
     cairo_set_matrix(context, &matrix);
-    cairo_set_source_surface(context, layer->raster->surface(), 0, 0);
+    const Surface source = layer->raster->view();
+    cairo_set_source_surface(context, source.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(context, layer->opacity);
     cairo_restore(context);

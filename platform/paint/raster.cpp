@@ -106,7 +106,10 @@ void Raster::finish(const std::optional<Glow>& glow, int radius) {
   if (glow) addHalo(*glow, radius);
   opaque_ = std::ranges::all_of(std::span(pixels_.get(), bytes() / 4),
                                 [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-  surface_ = wrap(pixels_.get(), opaque_ ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, box_.width, box_.height);
+}
+
+Surface Raster::view() const {
+  return wrap(pixels_.get(), opaque_ ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, box_.width, box_.height);
 }
 
 void Raster::addHalo(const Glow& glow, int radius) {

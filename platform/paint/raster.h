@@ -30,7 +30,8 @@ class Raster {
   const PixelBox& box() const { return box_; }
   bool opaque() const { return opaque_; }
   std::size_t bytes() const { return static_cast<std::size_t>(box_.width) * box_.height * 4; }
-  cairo_surface_t* surface() const { return surface_.get(); }
+  // A surface of its own over the pixels, so that threads that read them at once share no cairo object.
+  Surface view() const;
 
  private:
   struct Unmap {
@@ -42,7 +43,6 @@ class Raster {
 
   PixelBox box_;
   std::unique_ptr<std::uint32_t[], Unmap> pixels_;
-  Surface surface_;
   bool opaque_ = false;
 };
 
