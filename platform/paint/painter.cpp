@@ -47,13 +47,10 @@ std::vector<PixelBox> Painter::paint(const Stage& stage) {
   cairo_surface_flush(image_.get());
   for (const PixelBox& box : boxes) {
     const int bands = std::clamp(box.width * box.height / pixelsPerBand, 1, mostBands);
-    const auto band = [&box, bands](int i) {
-      const int top = box.y + box.height * i / bands;
-      return PixelBox{box.x, top, box.width, box.y + box.height * (i + 1) / bands - top};
-    };
     std::vector<std::jthread> helpers;
-    for (int i = 1; i < bands; ++i) helpers.emplace_back([this, &band, i] { repaint(band(i)); });
-    repaint(band(0));
+    for (int i = 1; i < bands; ++i)
+      helpers.emplace_back([this, &box, bands, i] { repaint(band(box, i, bands)); });
+    repaint(band(box, 0, bands));
   }
   cairo_surface_mark_dirty(image_.get());
   return boxes;

@@ -64,6 +64,11 @@ Rect asRect(const PixelBox& box) {
   return {1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height};
 }
 
+PixelBox band(const PixelBox& box, int index, int count) {
+  const int top = box.y + box.height * index / count;
+  return {box.x, top, box.width, box.y + box.height * (index + 1) / count - top};
+}
+
 Rect inkBox(const Picture& picture) {
   const Document document = parse(picture, {}, 1, 1);
   const RsvgRectangle viewport{0, 0, 1, 1};

@@ -12,6 +12,8 @@ namespace platform::paint {
 // The smallest box of whole pixels around a rectangle.
 PixelBox pixelsAround(const Rect& rect);
 Rect asRect(const PixelBox& box);
+// Band `index` of `count` bands of rows, as even as whole rows allow, that make up the box.
+PixelBox band(const PixelBox& box, int index, int count);
 
 // The box around all that a picture paints, in its own units.
 Rect inkBox(const Picture& picture);

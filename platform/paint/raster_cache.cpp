@@ -128,10 +128,9 @@ void RasterCache::start(Lock& lock, const EntryPtr& entry, bool wantedNow) {
   const int most = wantedNow ? static_cast<int>(workers_.size()) : 1;
   const int bands = entry->bandsLeft = std::min(most, 1 + box.width * box.height / pixelsPerBand);
   std::deque<Task>& tasks = wantedNow ? urgent_ : ahead_;
-  for (int band = 0; band < bands; ++band) {
-    const int firstRow = box.height * band / bands;
-    const int rows = box.height * (band + 1) / bands - firstRow;
-    tasks.emplace_back([=, this](Lock& held) { drawBand(held, *entry, firstRow, rows); });
+  for (int i = 0; i < bands; ++i) {
+    const PixelBox rows = band({0, 0, box.width, box.height}, i, bands);
+    tasks.emplace_back([=, this](Lock& held) { drawBand(held, *entry, rows.y, rows.height); });
   }
   tasksWaiting_.notify_all();
 }
@@ -195,6 +194,7 @@ void RasterCache::work(const std::stop_token& stop) {
       wishes_.clear();
     }
     --workersAhead_;
+    // A worker held back by the limit may go on now, while this one turns to what is wanted now.
     tasksWaiting_.notify_one();
   }
 }
