@@ -7,7 +7,7 @@ namespace shell {
 namespace {
 
 // What the art shows on one frame of its timeline.
-platform::DrawingPtr frameOf(const platform::Drawing& art, int frame) {
+platform::DrawingPtr shownOn(const platform::Drawing& art, int frame) {
   platform::Drawing shown{.placement = art.placement};
   std::ranges::copy_if(art.children, std::back_inserter(shown.children),
                        [frame](const platform::DrawingPtr& child) { return child->frames.contains(frame); });
@@ -18,6 +18,8 @@ platform::DrawingPtr frameOf(const platform::Drawing& art, int frame) {
 
 Main::Main(platform::Runtime& runtime, const platform::Services& services, platform::ModuleSource levels)
     : context_(runtime),
+      stripScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::level))),
+      levelScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::game))),
       adverts_(context_, music_, services),
       coins_(context_, adverts_, services.social,
              [this] {
@@ -37,7 +39,7 @@ void Main::playIntro() {
   intro.onFrame(intro.length(), [this] { context_.root.nextFrame(); });
   intro.play();
   // The intro ends on the strip.
-  context_.runtime.stage.expect({frameOf(*context_.art, *context_.root.frameOf(screens::level))});
+  context_.runtime.stage.expect({stripScreen_});
 }
 
 void Main::enterLevel() {
@@ -45,8 +47,7 @@ void Main::enterLevel() {
   adverts_.cancelInterstitial();
   strip_.setUp();
   // The strip leads only to a level; the intro never comes back.
-  context_.runtime.stage.expect({frameOf(*context_.art, *context_.root.frameOf(screens::level)),
-                                 frameOf(*context_.art, *context_.root.frameOf(screens::game))});
+  context_.runtime.stage.expect({stripScreen_, levelScreen_});
 }
 
 void Main::enterGame() {

@@ -30,6 +30,9 @@ class Main {
   void clearForScreen();
 
   Context context_;
+  // What the art shows on the strip's frame and on a level's, which each is expected to lead to.
+  const platform::DrawingPtr stripScreen_;
+  const platform::DrawingPtr levelScreen_;
   Music music_{context_};
   Lifecycle lifecycle_{context_, music_};
   Adverts adverts_;
