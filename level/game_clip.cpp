@@ -1,6 +1,9 @@
 // The game clip's frames from "game" through the views. game_clip_pages.cpp has the others.
 #include "level/game_clip.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "level/attach.h"
 #include "level/play_screen.h"
 
@@ -58,13 +61,19 @@ void GameClip::showView(const View& view) {
   expect(labels);
 }
 
-void GameClip::expect(const std::vector<std::string>& labels) const {
+void GameClip::expect(const std::vector<std::string>& labels,
+                      const std::vector<platform::DrawingPtr>& then) const {
   std::vector<platform::DrawingPtr> drawings{art_.playScreen};
   for (const std::string& label : labels) {
     if (const auto frame = art_.frames.find(label); frame != art_.frames.end())
       drawings.push_back(frame->second);
   }
+  std::ranges::copy(then, std::back_inserter(drawings));
   runtime_.stage.expect(std::move(drawings));
+}
+
+void GameClip::foreseeEnd() const {
+  expect({std::string(clip().label())}, runtime_.stage.sequel());
 }
 
 void GameClip::removel() {

@@ -35,6 +35,8 @@ class GameClip {
   void setVisible(std::string_view name, bool visible) const;
   // The level is won.
   void removel();
+  // The level is about to be won: what shows now and what follows the level are all that can show next.
+  void foreseeEnd() const;
 
  private:
   void showTitlePage();
@@ -53,7 +55,8 @@ class GameClip {
   void offerLink(std::string_view button, bool offered, std::string setting);
   void showIfDeclared(std::string_view button) const;
   std::string ratingPage() const;
-  void expect(const std::vector<std::string>& labels) const;
+  void expect(const std::vector<std::string>& labels,
+              const std::vector<platform::DrawingPtr>& then = {}) const;
 
   platform::Runtime& runtime_;
   const Definition& definition_;

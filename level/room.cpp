@@ -23,6 +23,10 @@ void Room::playsound(std::string_view soundId) const {
   game_.playsound(soundId);
 }
 
+void Room::foreseeEnd() const {
+  game_.foreseeEnd();
+}
+
 void Room::upfun(int namestr) const {
   game_.playScreen()->upfun(namestr);
 }

@@ -28,6 +28,8 @@ class Room {
   // A touch on the hit area of that number.
   void upfun(int namestr) const;
   void visiblefalse(int item) const;
+  // The way out is under way.
+  void foreseeEnd() const;
 
  private:
   void dress(platform::Clip& clip, const Cover& cover);

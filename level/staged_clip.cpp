@@ -47,6 +47,8 @@ StagedClip::StagedClip(Clip& clip, Room& room, std::vector<ClipStage> stages)
     });
     std::visit([&](const auto& trigger) { arm(stage, trigger); }, stage.trigger);
     animate(clip_, room_.data(), stage.rest, stage.last);
+    if (std::ranges::find(stage.then, Action::Verb::Finish, &Action::verb) != stage.then.end())
+      clip_.onFrame(stage.rest + 1, [this] { room_.foreseeEnd(); });
     clip_.onFrame(stage.last, [this, &stage] {
       if (!isDone(stage)) room_.perform(stage.once);
       room_.perform(stage.then);

@@ -27,6 +27,9 @@ class Stage {
   // What is likely to be shown next, most likely first, so that it can be drawn ahead of time.
   void expect(std::vector<DrawingPtr> drawings) { expected_ = std::move(drawings); }
   const std::vector<DrawingPtr>& expected() const { return expected_; }
+  // What its host shows once the scene on stage is over, as the strip follows a level.
+  void setSequel(std::vector<DrawingPtr> drawings) { sequel_ = std::move(drawings); }
+  const std::vector<DrawingPtr>& sequel() const { return sequel_; }
 
   void advance(Millis span);
   // When time must next be advanced: now while a tween runs, never while all is still.
@@ -71,6 +74,7 @@ class Stage {
   std::vector<std::unique_ptr<Clip>> discarded_;
   std::vector<FrameListener> frameListeners_;
   std::vector<DrawingPtr> expected_;
+  std::vector<DrawingPtr> sequel_;
   Millis lastFrameTime_ = 0;
   bool stirred_ = false;  // a clip has jumped since the last display frame
 

@@ -6,11 +6,13 @@
 namespace shell {
 namespace {
 
-// What the art shows on one frame of its timeline.
-platform::DrawingPtr shownOn(const platform::Drawing& art, int frame) {
+// A screen of the art's timeline. Of what comes up over every screen, only the overlay named goes with it.
+platform::DrawingPtr shownOn(const platform::Drawing& art, int frame, std::string_view overlay = "") {
   platform::Drawing shown{.placement = art.placement};
-  std::ranges::copy_if(art.children, std::back_inserter(shown.children),
-                       [frame](const platform::DrawingPtr& child) { return child->frames.contains(frame); });
+  std::ranges::copy_if(
+      art.children, std::back_inserter(shown.children), [&](const platform::DrawingPtr& child) {
+        return child->frames.spans.empty() ? child->name == overlay : child->frames.contains(frame);
+      });
   return platform::share(std::move(shown));
 }
 
@@ -20,6 +22,7 @@ Main::Main(platform::Runtime& runtime, const platform::Services& services, platf
     : context_(runtime),
       stripScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::level))),
       levelScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::game))),
+      wonScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::level), "levelCompletedPlay")),
       adverts_(context_, music_, services),
       coins_(context_, adverts_, services.social,
              [this] {
@@ -52,6 +55,8 @@ void Main::enterLevel() {
 
 void Main::enterGame() {
   clearForScreen();
+  // A won level goes back to the strip, and its reward comes up.
+  context_.runtime.stage.setSequel({wonScreen_});
   context_.showCoins();
   options_.setUp();
   walkthroughs_.setUp();

@@ -33,6 +33,7 @@ class Main {
   // What the art shows on the strip's frame and on a level's, which each is expected to lead to.
   const platform::DrawingPtr stripScreen_;
   const platform::DrawingPtr levelScreen_;
+  const platform::DrawingPtr wonScreen_;  // the strip under the banner of a reward
   Music music_{context_};
   Lifecycle lifecycle_{context_, music_};
   Adverts adverts_;

@@ -98,6 +98,22 @@ TEST_F(RoomClips, ACoverHidesItsLinksUntilItIsTappedAway) {
   EXPECT_FALSE(canTap("btn"));
 }
 
+TEST_F(RoomClips, AnExitUnderWayLooksAheadToWhatFollowsTheLevel) {
+  views["main1"] += clip("door", 30, box("mc"));
+  definition.clips = {{"main1", "door", {LevelExit{LevelExit::Form::Tap, {clue(1)}, 30}}}};
+  play();
+  const std::vector<platform::DrawingPtr> strip{platform::share({})};
+  runtime->stage.setSequel(strip);
+  taps({"main2", "main1"});
+  EXPECT_NE(runtime->stage.expected().back(), strip[0]) << "the door is only unlocked";
+  tap("mc");
+  wait(200);
+  EXPECT_EQ(label(), "main1");
+  EXPECT_THAT(runtime->stage.expected(),
+              testing::ElementsAre(game().art().playScreen, game().art().frames.at("main1"), strip[0]))
+      << "the way out plays to its end in this view";
+}
+
 TEST_F(RoomClips, AnInterruptedExitIsTappedAgainOrEndsTheLevelAtOnce) {
   views["main1"] +=
       box("object1") + box("object2") + clip("door", 30, box("mc")) + clip("gate", 30, box("hit1"));
