@@ -20,9 +20,8 @@ platform::DrawingPtr shownOn(const platform::Drawing& art, int frame, std::strin
 
 Main::Main(platform::Runtime& runtime, const platform::Services& services, platform::ModuleSource levels)
     : context_(runtime),
-      stripScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::level))),
+      stripScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::level), "levelCompletedPlay")),
       levelScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::game))),
-      wonScreen_(shownOn(*context_.art, *context_.root.frameOf(screens::level), "levelCompletedPlay")),
       adverts_(context_, music_, services),
       coins_(context_, adverts_, services.social,
              [this] {
@@ -56,7 +55,7 @@ void Main::enterLevel() {
 void Main::enterGame() {
   clearForScreen();
   // A won level goes back to the strip, and its reward comes up.
-  context_.runtime.stage.setSequel({wonScreen_});
+  context_.runtime.stage.setSequel({stripScreen_});
   context_.showCoins();
   options_.setUp();
   walkthroughs_.setUp();

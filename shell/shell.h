@@ -30,10 +30,9 @@ class Main {
   void clearForScreen();
 
   Context context_;
-  // What the art shows on the strip's frame and on a level's, which each is expected to lead to.
+  // What the art shows on the strip's frame, with the banner of a reward, and on a level's.
   const platform::DrawingPtr stripScreen_;
   const platform::DrawingPtr levelScreen_;
-  const platform::DrawingPtr wonScreen_;  // the strip under the banner of a reward
   Music music_{context_};
   Lifecycle lifecycle_{context_, music_};
   Adverts adverts_;
