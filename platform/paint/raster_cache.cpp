@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/paint/idle_memory.h"
+
 namespace platform::paint {
 namespace {
 
@@ -174,7 +176,14 @@ void RasterCache::work(const std::stop_token& stop) {
   const auto anyWork = [this] {
     return !urgent_.empty() || (workersAhead_ < mostAhead_ && (!ahead_.empty() || !wishes_.empty()));
   };
-  while (tasksWaiting_.wait(lock, stop, anyWork) && !stop.stop_requested()) {
+  while (!stop.stop_requested()) {
+    // Between bursts of drawing, which is when what a worker keeps is least missed.
+    if (!anyWork()) {
+      lock.unlock();
+      releaseDrawingMemory();
+      lock.lock();
+    }
+    if (!tasksWaiting_.wait(lock, stop, anyWork)) break;
     if (!urgent_.empty()) {
       const Task task = std::move(urgent_.front());
       urgent_.pop_front();

@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <thread>
+
+#include "platform/paint/idle_memory.h"
+#include "platform/paint/raster.h"
+
+namespace platform::paint {
+namespace {
+
+std::vector<std::uint32_t> drawn(const Picture& picture) {
+  Raster raster({0, 0, 600, 300});
+  raster.drawRows(picture, {}, 0, 300);
+  raster.finish(std::nullopt, 0);
+  std::vector<std::uint32_t> pixels(600 * 300);
+  std::memcpy(pixels.data(), cairo_image_surface_get_data(raster.view().get()), pixels.size() * 4);
+  return pixels;
+}
+
+// On a thread that has set text, and on one that has set none.
+TEST(DrawingMemory, TextIsSetAlikeOnceItsFontsAreLetGo) {
+  const Picture text(
+      R"(<text x="20" y="200" font-size="90" font-weight="900" fill="#fff">Brindlecove</text>)", {});
+  const std::vector<std::uint32_t> before = drawn(text);
+  ASSERT_THAT(before, testing::Contains(0xffffffff));
+
+  EXPECT_TRUE(releaseDrawingMemory());
+  EXPECT_EQ(drawn(text), before);
+  std::jthread([&] {
+    EXPECT_TRUE(releaseDrawingMemory());
+    EXPECT_EQ(drawn(text), before);
+  }).join();
+}
+
+}  // namespace
+}  // namespace platform::paint
