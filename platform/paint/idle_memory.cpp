@@ -4,7 +4,6 @@
 #include "platform/paint/idle_memory.h"
 
 #include <dlfcn.h>
-#include <malloc.h>
 
 namespace platform::paint {
 namespace {
@@ -23,10 +22,6 @@ bool releaseDrawingMemory() {
   static const auto fontMap = loaded<FontMapOfThread>("pango_cairo_font_map_get_default");
   static const auto clear = loaded<CacheClearer>("pango_fc_font_map_cache_clear");
   if (fontMap && clear) clear(fontMap());
-// Under the address sanitizer, which keeps a heap of its own, glibc's is never set up.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-  malloc_trim(0);
-#endif
   return fontMap && clear;
 }
 

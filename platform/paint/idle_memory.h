@@ -2,9 +2,8 @@
 
 namespace platform::paint {
 
-// Gives back what a thread that draws keeps between pictures: the fonts that its text looked up, and the
-// heap pages that drawing left free. Text drawn afterwards looks its fonts up again. Returns whether the
-// fonts could be reached.
+// Gives back the fonts that a thread's text has looked up, which it keeps between pictures. Text drawn
+// afterwards looks its fonts up again. Returns whether the fonts could be reached.
 bool releaseDrawingMemory();
 
 }  // namespace platform::paint
