@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/paint/idle_memory.h"
+#include "platform/paint/thread_fonts.h"
 
 namespace platform::paint {
 namespace {
@@ -180,7 +180,7 @@ void RasterCache::work(const std::stop_token& stop) {
     // Between bursts of drawing, which is when what a worker keeps is least missed.
     if (!anyWork()) {
       lock.unlock();
-      releaseDrawingMemory();
+      releaseFonts();
       lock.lock();
     }
     if (!tasksWaiting_.wait(lock, stop, anyWork)) break;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/paint/idle_memory.h"
 #include "platform/paint/raster.h"
+#include "platform/paint/thread_fonts.h"
 
 namespace platform::paint {
 namespace {
@@ -19,16 +19,16 @@ std::vector<std::uint32_t> drawn(const Picture& picture) {
 }
 
 // On a thread that has set text, and on one that has set none.
-TEST(DrawingMemory, TextIsSetAlikeOnceItsFontsAreLetGo) {
+TEST(ThreadFonts, TextIsSetAlikeOnceItsFontsAreLetGo) {
   const Picture text(
       R"(<text x="20" y="200" font-size="90" font-weight="900" fill="#fff">Brindlecove</text>)", {});
   const std::vector<std::uint32_t> before = drawn(text);
   ASSERT_THAT(before, testing::Contains(0xffffffff));
 
-  EXPECT_TRUE(releaseDrawingMemory());
+  EXPECT_TRUE(releaseFonts());
   EXPECT_EQ(drawn(text), before);
   std::jthread([&] {
-    EXPECT_TRUE(releaseDrawingMemory());
+    EXPECT_TRUE(releaseFonts());
     EXPECT_EQ(drawn(text), before);
   }).join();
 }
