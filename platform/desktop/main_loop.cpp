@@ -19,8 +19,7 @@ MainLoop::MainLoop(Runtime& runtime, Window& window, CurlNetwork& network)
     : runtime_(runtime),
       window_(window),
       network_(network),
-      area_(window.area()),
-      painter_(area_.width, area_.height),
+      painter_(window),
       start_(std::chrono::steady_clock::now() - std::chrono::milliseconds(runtime.stage.clock().now())) {}
 
 void MainLoop::wake() {
@@ -63,16 +62,10 @@ std::optional<Millis> MainLoop::refresh() {
 }
 
 void MainLoop::show() {
-  if (const paint::PixelBox area = window_.area(); area.width != area_.width || area.height != area_.height) {
-    area_ = area;
-    painter_.resize(area.width, area.height);
-  }
-  std::vector<paint::PixelBox> boxes = painter_.paint(runtime_.stage);
-  if (std::exchange(exposed_, false)) boxes = {area_};
-  window_.present(painter_.image(), boxes);
+  const bool shown = painter_.show(runtime_.stage, std::exchange(exposed_, false));
   window_.showHand(runtime_.stage.showsHand());
   painter_.lookAhead(runtime_.stage);
-  if (!boxes.empty()) nextFrame_ = runtime_.stage.clock().now() + window_.refreshPeriod();
+  if (shown) nextFrame_ = runtime_.stage.clock().now() + window_.refreshPeriod();
 }
 
 // SDL reports the first finger on a touch screen as the left button of a mouse, and so ignores the others.

@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "platform/desktop/curl_network.h"
-#include "platform/desktop/window.h"
-#include "platform/paint/painter.h"
+#include "platform/desktop/window_painter.h"
 #include "platform/runtime.h"
 
 namespace platform::desktop {
@@ -34,8 +33,7 @@ class MainLoop {
   Runtime& runtime_;
   Window& window_;
   CurlNetwork& network_;
-  paint::PixelBox area_;
-  paint::Painter painter_;
+  WindowPainter painter_;
   std::chrono::steady_clock::time_point start_;  // when the stage's clock stood at 0
   Millis nextFrame_ = 0;                         // no frame is shown before this
   int framesHeld_ = 0;                           // in a row, for delays that were about to end

@@ -56,15 +56,28 @@ paint::PixelBox Window::area() const {
   return {0, 0, surface().w, surface().h};
 }
 
-void Window::present(cairo_surface_t* image, std::span<const paint::PixelBox> boxes) {
+std::optional<paint::PixelView> Window::pixels() const {
+  SDL_Surface& own = surface();
+  // Cairo leaves the top byte of each pixel as it finds it, which a surface with alpha would show.
+  if (own.format->format != SDL_PIXELFORMAT_XRGB8888 || SDL_MUSTLOCK(&own)) return std::nullopt;
+  return paint::PixelView{static_cast<unsigned char*>(own.pixels), own.w, own.h, own.pitch};
+}
+
+void Window::present(std::span<const paint::PixelBox> boxes) {
   if (boxes.empty()) return;
+  std::vector<SDL_Rect> rects;
+  for (const paint::PixelBox& box : boxes) rects.push_back({box.x, box.y, box.width, box.height});
+  SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+}
+
+void Window::present(cairo_surface_t* image, std::span<const paint::PixelBox> boxes) {
   const SdlSurface source = view(image);
-  std::vector<SDL_Rect> copied;
   for (const paint::PixelBox& box : boxes) {
-    const SDL_Rect from{box.x, box.y, box.width, box.height};
-    SDL_BlitSurface(source.get(), &from, &surface(), &copied.emplace_back(from));
+    SDL_Rect from{box.x, box.y, box.width, box.height};
+    SDL_Rect to = from;
+    SDL_BlitSurface(source.get(), &from, &surface(), &to);
   }
-  SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
+  present(boxes);
 }
 
 Point Window::toStage(int x, int y) const {

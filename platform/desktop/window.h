@@ -4,11 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/clock.h"
 #include "platform/geometry.h"
-#include "platform/paint/surface.h"
+#include "platform/paint/painter.h"
 
 namespace platform::desktop {
 
@@ -20,6 +21,10 @@ class Window {
 
   // The whole window in real pixels.
   paint::PixelBox area() const;
+  // The window's own pixels, if they can be painted straight into. SDL makes them anew as the size changes.
+  std::optional<paint::PixelView> pixels() const;
+  // Shows those boxes of the window's own pixels.
+  void present(std::span<const paint::PixelBox> boxes);
   // Shows those boxes of an image that is as large as the area.
   void present(cairo_surface_t* image, std::span<const paint::PixelBox> boxes);
 

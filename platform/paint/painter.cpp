@@ -27,8 +27,25 @@ void clipTo(cairo_t* context, const Rect& box) {
 }  // namespace
 
 void Painter::resize(int width, int height) {
-  cache_.resize(width, height);
+  setSize(width, height);
   image_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+}
+
+void Painter::paintInto(const PixelView& pixels) {
+  cairo_surface_t* image = image_.get();
+  if (cairo_image_surface_get_data(image) == pixels.data &&
+      cairo_image_surface_get_stride(image) == pixels.stride &&
+      cairo_image_surface_get_width(image) == pixels.width &&
+      cairo_image_surface_get_height(image) == pixels.height)
+    return;
+  if (screen_.width != pixels.width || screen_.height != pixels.height) setSize(pixels.width, pixels.height);
+  image_.reset(cairo_image_surface_create_for_data(pixels.data, CAIRO_FORMAT_RGB24, pixels.width,
+                                                   pixels.height, pixels.stride));
+  painted_.reset();
+}
+
+void Painter::setSize(int width, int height) {
+  cache_.resize(width, height);
   screen_ = {0, 0, 1.0 * width, 1.0 * height};
   painted_.reset();
   expected_.clear();

@@ -7,6 +7,14 @@
 
 namespace platform::paint {
 
+// Pixels that another owner keeps, 32 bits a pixel, 0x00RRGGBB.
+struct PixelView {
+  unsigned char* data;
+  int width;
+  int height;
+  int stride;  // bytes from one row to the next
+};
+
 // Keeps one image of the stage up to date, repainting only what has changed.
 class Painter {
  public:
@@ -14,6 +22,8 @@ class Painter {
 
   // The stage is stretched to this size.
   void resize(int width, int height);
+  // Paints into those pixels from now on, whole at first. They must stay until the next call or resize.
+  void paintInto(const PixelView& pixels);
   // Returns the boxes of the image that changed; none while the stage is still.
   std::vector<PixelBox> paint(const Stage& stage);
   // Starts drawing what the stage expects to show next, if that has changed.
@@ -34,6 +44,7 @@ class Painter {
     bool operator==(const Layer&) const = default;
   };
 
+  void setSize(int width, int height);
   std::vector<Layer> layersOf(const Stage& stage);
   Region changedArea(const std::vector<Layer>& layers) const;
   void repaint(const PixelBox& box) const;

@@ -131,10 +131,9 @@ class Bench {
   }
 
   bool show() {
-    const auto boxes = painter_->paint(playthrough_.runtime().stage);
-    window_.present(painter_->image(), boxes);
+    const bool shown = painter_->show(playthrough_.runtime().stage);
     painter_->lookAhead(playthrough_.runtime().stage);
-    return !boxes.empty();
+    return shown;
   }
 
   std::string where() {
@@ -186,7 +185,7 @@ class Bench {
   std::ostream& out_;
   desktop::Window window_{"Brindlecove bench", 1280, 768};
   Playthrough playthrough_;
-  std::optional<platform::paint::Painter> painter_{std::in_place, 1280, 768};
+  std::optional<desktop::WindowPainter> painter_{std::in_place, window_};
   Series titles_{100};
   Series views_{33};
   Series frames_{16};
