@@ -2,11 +2,16 @@
 
 #include "level/clip_stage.h"
 #include "level/names.h"
+#include "platform/stage.h"
 
 namespace level {
 namespace {
 
 using platform::Clip;
+
+// A button of a sequence shows nothing else of a press, so it dims for a moment under the finger.
+constexpr platform::Millis pressShown = 150;
+constexpr double pressedAlpha = 0.6;
 
 std::optional<int> partNumber(const Clip& part, int first, std::ptrdiff_t last) {
   const std::optional<int> number = numberAfter("N", part.name());
@@ -77,6 +82,8 @@ class SequenceBoard : public PuzzleBoard {
     const std::optional<int> number = partNumber(button, 1, lock_.buttons);
     if (!number) return {};
     entry_.press(*number);
+    button.alpha = pressedAlpha;
+    button.stage().clock().after(button.life(), pressShown, [&button] { button.alpha = 1; });
     return {.sounds = true, .answered = entry_.complete()};
   }
 

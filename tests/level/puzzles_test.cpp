@@ -43,6 +43,17 @@ TEST_F(Puzzles, AWrongPressIsNeverAFirstPress) {
   attempt({{"321", true}, {"3321", false}, {"33321", true}, {"3241", false}, {"4321", true}});
 }
 
+TEST_F(Puzzles, AButtonDimsForAMomentWhenPressed) {
+  place(SequenceLock{2, {2, 1}}, boxes("N", 1, 2));
+  play();
+  taps({"zoom1"});
+  tap("N2");
+  EXPECT_LT(object("N2").alpha, 1);
+  EXPECT_EQ(object("N1").alpha, 1);
+  wait(200);
+  EXPECT_EQ(object("N2").alpha, 1);
+}
+
 TEST_F(Puzzles, AKeypadWantsExactlyItsCodeOnTheDisplay) {
   place(KeypadLock{.code = {3, 0, 5}, .clearKey = true},
         boxes("N", 0, 9) + box("E") + box("C") + "<text data-name='txt'/>");
