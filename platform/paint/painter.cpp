@@ -24,6 +24,16 @@ void clipTo(cairo_t* context, const Rect& box) {
   cairo_clip(context);
 }
 
+// A uniform raster's box, in its own pixels, of that premultiplied colour.
+void fill(cairo_t* context, const PixelBox& box, std::uint32_t colour, double opacity) {
+  const double alpha = (colour >> 24) / 255.0;
+  if (alpha == 0) return;
+  const auto channel = [&](int shift) { return (colour >> shift & 255) / 255.0 / alpha; };
+  cairo_set_source_rgba(context, channel(16), channel(8), channel(0), alpha * opacity);
+  cairo_rectangle(context, 0, 0, box.width, box.height);
+  cairo_fill(context);
+}
+
 }  // namespace
 
 void Painter::resize(int width, int height) {
@@ -165,10 +175,14 @@ void Painter::repaint(const PixelBox& box) const {
     cairo_save(context);
     clipTo(context, layer->box);
     cairo_set_matrix(context, &matrix);
-    const Surface source = layer->raster->view();
-    cairo_set_source_surface(context, source.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(context, layer->opacity);
+    if (const std::optional<std::uint32_t> colour = layer->raster->uniform()) {
+      fill(context, layer->raster->box(), *colour, layer->opacity);
+    } else {
+      const Surface source = layer->raster->view();
+      cairo_set_source_surface(context, source.get(), 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+      cairo_paint_with_alpha(context, layer->opacity);
+    }
     cairo_restore(context);
   }
 }

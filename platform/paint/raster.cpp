@@ -79,7 +79,7 @@ Rect inkBox(const Picture& picture) {
 }
 
 // Unlike the heap, a mapping keeps pages that nothing draws on out of resident memory, and gives all back.
-Raster::Raster(const PixelBox& box) : box_(box), pixels_(nullptr, Unmap{bytes() + 4}) {
+Raster::Raster(const PixelBox& box) : box_(box), pixels_(nullptr, Unmap{pixelCount() * 4 + 4}) {
   void* pages = ::mmap(nullptr, pixels_.get_deleter().bytes, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
@@ -109,8 +109,14 @@ void Raster::drawRows(const Picture& picture, const Matrix& toScreen, int firstR
 
 void Raster::finish(const std::optional<Glow>& glow, int radius) {
   if (glow) addHalo(*glow, radius);
-  opaque_ = std::ranges::all_of(std::span(pixels_.get(), bytes() / 4),
-                                [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+  const std::span pixels(pixels_.get(), pixelCount());
+  opaque_ = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+  // A flat ground or shade is as large as the screen, and one pixel says it all.
+  if (pixels.size() > 1 &&
+      std::ranges::all_of(pixels, [&](std::uint32_t pixel) { return pixel == pixels[0]; })) {
+    uniform_ = pixels[0];
+    pixels_.reset();
+  }
 }
 
 Surface Raster::view() const {
@@ -118,7 +124,7 @@ Surface Raster::view() const {
 }
 
 void Raster::addHalo(const Glow& glow, int radius) {
-  const std::span pixels(pixels_.get(), bytes() / 4);
+  const std::span pixels(pixels_.get(), pixelCount());
   std::vector<int> halo(pixels.size());
   std::ranges::transform(pixels, halo.begin(),
                          [](std::uint32_t pixel) { return static_cast<int>(pixel >> 24); });

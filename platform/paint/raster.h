@@ -31,8 +31,12 @@ class Raster {
 
   const PixelBox& box() const { return box_; }
   bool opaque() const { return opaque_; }
-  std::size_t bytes() const { return static_cast<std::size_t>(box_.width) * box_.height * 4; }
+  // The one premultiplied pixel of a raster that is all one colour, which keeps no others.
+  std::optional<std::uint32_t> uniform() const { return uniform_; }
+  // What its pixels take up.
+  std::size_t bytes() const { return uniform_ ? sizeof(*uniform_) : pixelCount() * 4; }
   // A surface of its own over the pixels, so that threads that read them at once share no cairo object.
+  // Not for a uniform raster.
   Surface view() const;
 
  private:
@@ -41,11 +45,13 @@ class Raster {
     void operator()(std::uint32_t* pixels) const;
   };
 
+  std::size_t pixelCount() const { return static_cast<std::size_t>(box_.width) * box_.height; }
   void addHalo(const Glow& glow, int radius);
 
   PixelBox box_;
   std::unique_ptr<std::uint32_t[], Unmap> pixels_;
   bool opaque_ = false;
+  std::optional<std::uint32_t> uniform_;
 };
 
 }  // namespace platform::paint

@@ -125,6 +125,41 @@ TEST_F(Painting, WhatWaitsFarOffTheStageShowsOnceItIsMovedIn) {
   EXPECT_EQ(colourAt({50, 50}), 0xff0000);
 }
 
+// A raster of one colour keeps a single pixel, and must paint like one that keeps them all.
+TEST_F(Painting, AFlatShadeLandsAsTheFullPictureWould) {
+  const auto paintShade = [&](const std::string& speck) {
+    Clip& view = show(R"(<rect width="800" height="480" fill="#fff"/>
+                         <g data-name="shade"><rect width="800" height="480" fill="#036" fill-opacity=".6"/>)" +
+                      speck + "</g>");
+    Clip& shade = view["shade"];
+    shade.alpha = .8;
+    painter.paint(stage);
+    // Half way, the drawing made at rest lands between whole pixels.
+    shade.slideTo({60.6, 41.4}, 1000);
+    stage.advance(500);
+    painter.paint(stage);
+    std::vector<std::uint32_t> pixels = pixelsOf(painter);
+    view.remove();
+    return pixels;
+  };
+  const std::vector<std::uint32_t> flat = paintShade("");
+  std::vector<std::uint32_t> specked =
+      paintShade(R"(<rect x="700" y="400" width="10" height="10" fill="#f00"/>)");
+  const auto at = [&](Point point) {
+    return flat[static_cast<int>(point.y * height / stageArea.height) * width +
+                static_cast<int>(point.x * width / stageArea.width)];
+  };
+  EXPECT_EQ(at({5, 5}), 0xffffff);
+  EXPECT_NE(at({300, 250}), 0xffffff);
+  // All but the speck itself.
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (x > 0.5 * width && y > 0.5 * height) specked[y * width + x] = flat[y * width + x];
+    }
+  }
+  EXPECT_LE(largestDifference(flat, specked), 1);
+}
+
 TEST_F(Painting, OnlyWhatChangesIsRepainted) {
   Clip& view = show(R"(<rect width="800" height="480" fill="#345"/>
                        <rect data-name="coin" x="80" y="48" width="40" height="40"/>)");
