@@ -52,6 +52,7 @@ struct Drawing {
   std::optional<Rect> hit = {};
   std::optional<Rect> window = {};
   bool button = false;
+  bool soft = false;                     // so smooth that a quarter of the resolution shows it as well
   std::optional<std::string> text = {};  // makes it a text field, which starts with this
   PicturePtr picture = {};
   std::vector<DrawingPtr> children = {};

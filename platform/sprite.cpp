@@ -4,6 +4,7 @@ namespace platform {
 namespace {
 
 constexpr double pressedScale = 0.9;
+constexpr double softDetail = 0.25;
 
 // `sprite` carries down what the ancestors have applied.
 void collect(const Clip& clip, const Clip* pressed, Sprite sprite, std::vector<Sprite>& sprites) {
@@ -17,6 +18,7 @@ void collect(const Clip& clip, const Clip* pressed, Sprite sprite, std::vector<S
   }
   if (drawing.window) sprite.window = sprite.window.intersection(sprite.matrix.map(*drawing.window));
   if (clip.glow) sprite.glow = clip.glow;
+  if (drawing.soft) sprite.detail = softDetail;
   if (clip.picture()) sprites.emplace_back(sprite).picture = clip.picture();
   for (const auto& child : clip.children()) collect(*child, pressed, sprite, sprites);
 }
@@ -24,6 +26,7 @@ void collect(const Clip& clip, const Clip* pressed, Sprite sprite, std::vector<S
 // `resting`: whether it shows while each timeline above it stands on its first frame.
 void collect(const Drawing& drawing, Sprite sprite, bool resting, PossibleSprites& sprites) {
   sprite.matrix = sprite.rest = sprite.rest * drawing.placement;
+  if (drawing.soft) sprite.detail = softDetail;
   if (drawing.picture) {
     (resting ? sprites.resting : sprites.others).emplace_back(sprite).picture =
         drawing.text ? drawing.picture->withText(*drawing.text) : drawing.picture;

@@ -15,6 +15,7 @@ struct Sprite {
   double opacity = 1;
   Rect window = stageArea;
   std::optional<Glow> glow;
+  double detail = 1;  // of the screen's resolution, that its picture is drawn at
 };
 
 // All that shows, bottom to top.

@@ -115,10 +115,11 @@ std::vector<Painter::Layer> Painter::layersOf(const Stage& stage) {
     if (!rasters[i]) continue;
     const Sprite& sprite = sprites[i];
     const Rect atRest = asRect(rasters[i]->box());
-    const Matrix moved = snapped(toScreen * sprite.matrix * (toScreen * sprite.rest).inverse());
+    const Matrix moved = snapped(toScreen * sprite.matrix * cache_.drawnAt(sprite).inverse());
     const Rect box = asRect(pixelsAround(moved.map(atRest).intersection(toScreen.map(sprite.window))));
     if (!box.empty())
-      layers.push_back({rasters[i], moved * Matrix::translation({atRest.x, atRest.y}), sprite.opacity, box});
+      layers.push_back({rasters[i], moved * Matrix::translation({atRest.x, atRest.y}), sprite.opacity, box,
+                        sprite.detail < 1});
   }
   return layers;
 }
@@ -181,6 +182,7 @@ void Painter::repaint(const PixelBox& box) const {
       const Surface source = layer->raster->view();
       cairo_set_source_surface(context, source.get(), 0, 0);
       cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+      if (layer->padded) cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
       cairo_paint_with_alpha(context, layer->opacity);
     }
     cairo_restore(context);

@@ -39,7 +39,8 @@ class Painter {
     std::shared_ptr<const Raster> raster;
     Matrix matrix;  // from the raster's pixels to the image's
     double opacity;
-    Rect box;  // the whole pixels that it may touch
+    Rect box;     // the whole pixels that it may touch
+    bool padded;  // drawn at less than full detail and without a rim, so its edge pixels stretch to the box
 
     bool operator==(const Layer&) const = default;
   };

@@ -50,7 +50,7 @@ void RasterCache::resize(int width, int height) {
 }
 
 RasterCache::EntryPtr RasterCache::want(const Sprite& sprite) {
-  const Key key{sprite.picture->id(), toScreen_ * sprite.rest, sprite.glow};
+  const Key key{sprite.picture->id(), drawnAt(sprite), sprite.glow, sprite.detail};
   EntryPtr& entry = entries_[key];
   if (!entry) entry = std::make_shared<Entry>(Entry{key, sprite.picture});
   entry->lastWanted = ++wants_;
@@ -95,8 +95,20 @@ void RasterCache::trim() {
   makeRoom(wants_);
 }
 
+Matrix RasterCache::drawnAt(const Sprite& sprite) const {
+  const Rect screen = reducedScreen(sprite.detail);
+  return Matrix::scaling(screen.width / screen_.width, screen.height / screen_.height) * toScreen_ *
+         sprite.rest;
+}
+
+// Whole pixels, so that a picture that fills the screen ends on the edge of a pixel.
+Rect RasterCache::reducedScreen(double detail) const {
+  return {0, 0, std::ceil(screen_.width * detail), std::ceil(screen_.height * detail)};
+}
+
 int RasterCache::glowRadius(const Entry& entry) const {
-  return entry.key.glow ? static_cast<int>(std::ceil(entry.key.glow->blur * toScreen_.a / 2)) : 0;
+  const double blur = entry.key.glow ? entry.key.glow->blur : 0;
+  return static_cast<int>(std::ceil(blur * toScreen_.a * entry.key.detail / 2));
 }
 
 void RasterCache::measure(Lock& lock, Entry& entry) {
@@ -115,14 +127,18 @@ void RasterCache::start(Lock& lock, const EntryPtr& entry, bool wantedNow) {
   if (std::exchange(entry->started, true)) return;
   measure(lock, *entry);
   Rect area = entry->key.toScreen.map(*entry->ink);
-  // A transparent rim lets a turned picture end smoothly, and makes room for the glow.
-  const double rim = 1 + (entry->key.glow ? glowRadius(*entry) * entry->key.glow->quality : 0);
-  const bool large = area.width * area.height >= 0.99 * screen_.width * screen_.height;
-  const bool onScreen = !area.intersection(screen_).empty();
+  const double detail = entry->key.detail;
+  const Rect screen = reducedScreen(detail);
+  // A transparent rim lets a turned picture end smoothly, and makes room for the glow. One drawn at less
+  // than full detail is stretched, and its edge pixels with it.
+  const double rim =
+      (detail < 1 ? 0 : 1) + (entry->key.glow ? glowRadius(*entry) * entry->key.glow->quality : 0);
+  const bool large = area.width * area.height >= 0.99 * screen.width * screen.height;
+  const bool onScreen = !area.intersection(screen).empty();
   area = {area.x - rim, area.y - rim, area.width + 2 * rim, area.height + 2 * rim};
-  const bool huge = area.width * area.height > 2 * screen_.width * screen_.height ||
+  const bool huge = area.width * area.height > 2 * screen.width * screen.height ||
                     std::max(area.width, area.height) > longestSide;
-  if (huge || (large && onScreen)) area = area.intersection(screen_);
+  if (huge || (large && onScreen)) area = area.intersection(screen);
 
   makeRoom(wants_);
   entry->raster = std::make_shared<Raster>(pixelsAround(area));

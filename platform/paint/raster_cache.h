@@ -20,6 +20,8 @@ class RasterCache {
   // Forgets everything: pictures are drawn for one size of screen.
   void resize(int width, int height);
   const Matrix& toScreen() const { return toScreen_; }
+  // From the art of a sprite at rest to the pixels of its raster, before the raster's box is taken off.
+  Matrix drawnAt(const Sprite& sprite) const;
   // One raster for each sprite at rest. Waits for those that are not ready, but gives null for those
   // that are out of sight.
   std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<Sprite>& sprites);
@@ -33,6 +35,7 @@ class RasterCache {
     std::size_t picture;
     Matrix toScreen;
     std::optional<Glow> glow;
+    double detail;
 
     auto operator<=>(const Key&) const = default;
   };
@@ -55,6 +58,8 @@ class RasterCache {
   void measure(Lock& lock, Entry& entry);
   void start(Lock& lock, const EntryPtr& entry, bool wantedNow);
   void drawBand(Lock& lock, Entry& entry, int firstRow, int rows);
+  // The screen in the pixels of a raster drawn at that detail.
+  Rect reducedScreen(double detail) const;
   int glowRadius(const Entry& entry) const;
   bool makeRoom(std::uint64_t wantedUpTo);
   void work(const std::stop_token& stop);

@@ -50,7 +50,8 @@ class Reader {
                     .motion = readMotion(element),
                     .hit = readBox(element, "data-hit"),
                     .window = readBox(element, "data-window"),
-                    .button = element.has("data-button")};
+                    .button = element.has("data-button"),
+                    .soft = element.has("data-soft")};
     if (const int last = lastFrameNamed(drawing); last > length) {
       element.fail("names frame " + std::to_string(last) + ", but " +
                    (length == 0 ? "nothing around it has a data-length or data-still"

@@ -18,7 +18,7 @@ constexpr std::array otherTags{"defs"sv,     "linearGradient"sv, "radialGradient
                                "clipPath"sv, "tspan"sv,          "title"sv,          "desc"sv};
 constexpr std::array objectAttributes{"data-name"sv, "data-length"sv, "data-frames"sv, "data-move"sv,
                                       "data-turn"sv, "data-scale"sv,  "data-skew"sv,   "data-fade"sv,
-                                      "data-hit"sv,  "data-button"sv, "data-window"sv};
+                                      "data-hit"sv,  "data-button"sv, "data-window"sv, "data-soft"sv};
 constexpr std::array otherDataAttributes{"data-rate"sv, "data-labels"sv, "data-pivot"sv, "data-ease"sv,
                                          "data-still"sv};
 

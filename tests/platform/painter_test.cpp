@@ -160,6 +160,27 @@ TEST_F(Painting, AFlatShadeLandsAsTheFullPictureWould) {
   EXPECT_LE(largestDifference(flat, specked), 1);
 }
 
+TEST_F(Painting, ASoftShadeKeepsAQuarterOfTheDetailAndLooksTheSame) {
+  const auto paintShade = [&](const std::string& soft) {
+    Clip& view =
+        show(R"svg(<radialGradient id="v" r=".7"><stop offset=".4" stop-opacity="0"/><stop offset="1"/>
+                            </radialGradient>
+                            <rect width="800" height="480" fill="#fc8"/>
+                            <rect data-name="shade" width="800" height="480" fill="url(#v)" )svg" +
+             soft + "/>");
+    painter.paint(stage);
+    RasterCache cache;
+    cache.resize(width, height);
+    const int rasterWidth = cache.fetch(visibleSprites(stage)).back()->box().width;
+    view.remove();
+    return std::pair(pixelsOf(painter), rasterWidth);
+  };
+  const auto [sharp, sharpWidth] = paintShade("");
+  const auto [soft, softWidth] = paintShade("data-soft=''");
+  EXPECT_LE(largestDifference(sharp, soft), 6);
+  EXPECT_NEAR(4 * softWidth, sharpWidth, 4);
+}
+
 TEST_F(Painting, OnlyWhatChangesIsRepainted) {
   Clip& view = show(R"(<rect width="800" height="480" fill="#345"/>
                        <rect data-name="coin" x="80" y="48" width="40" height="40"/>)");
