@@ -78,12 +78,14 @@ Rect inkBox(const Picture& picture) {
   return {ink.x, ink.y, ink.width, ink.height};
 }
 
+Raster::Raster(const PixelBox& box) : box_(box), pixels_(mapPixels(pixelCount())) {}
+
 // Unlike the heap, a mapping keeps pages that nothing draws on out of resident memory, and gives all back.
-Raster::Raster(const PixelBox& box) : box_(box), pixels_(nullptr, Unmap{pixelCount() * 4 + 4}) {
-  void* pages = ::mmap(nullptr, pixels_.get_deleter().bytes, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+Raster::Pixels Raster::mapPixels(std::size_t count) {
+  const std::size_t bytes = count * 4 + 4;
+  void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
-  pixels_.reset(static_cast<std::uint32_t*>(pages));
+  return Pixels(static_cast<std::uint32_t*>(pages), Unmap{bytes});
 }
 
 void Raster::Unmap::operator()(std::uint32_t* pixels) const {
@@ -109,6 +111,7 @@ void Raster::drawRows(const Picture& picture, const Matrix& toScreen, int firstR
 
 void Raster::finish(const std::optional<Glow>& glow, int radius) {
   if (glow) addHalo(*glow, radius);
+  shrinkToInk();
   const std::span pixels(pixels_.get(), pixelCount());
   opaque_ = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
   // A flat ground or shade is as large as the screen, and one pixel says it all.
@@ -117,6 +120,41 @@ void Raster::finish(const std::optional<Glow>& glow, int radius) {
     uniform_ = pixels[0];
     pixels_.reset();
   }
+}
+
+// librsvg counts the origin in the ink of a shape that is only stroked, so that a thin line far from it
+// can come out nearly as large as the screen. What stays transparent around the ink is given back, all but
+// the rim.
+void Raster::shrinkToInk() {
+  const int width = box_.width;
+  int top = box_.height;
+  int bottom = -1;
+  int left = width;
+  int right = -1;
+  for (int y = 0; y < box_.height; ++y) {
+    const std::uint32_t* row = pixels_.get() + static_cast<std::size_t>(y) * width;
+    const int first =
+        static_cast<int>(std::find_if(row, row + width, [](std::uint32_t p) { return p; }) - row);
+    if (first == width) continue;
+    int last = width - 1;
+    while (row[last] == 0) --last;
+    top = std::min(top, y);
+    bottom = y;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  if (bottom < 0) return;
+  PixelBox ink{std::max(0, left - 1), std::max(0, top - 1), 0, 0};
+  ink.width = std::min(width, right + 2) - ink.x;
+  ink.height = std::min(box_.height, bottom + 2) - ink.y;
+  if (2 * static_cast<std::size_t>(ink.width) * ink.height > pixelCount()) return;
+  Pixels kept = mapPixels(static_cast<std::size_t>(ink.width) * ink.height);
+  for (int y = 0; y < ink.height; ++y) {
+    std::copy_n(pixels_.get() + static_cast<std::size_t>(ink.y + y) * width + ink.x, ink.width,
+                kept.get() + static_cast<std::size_t>(y) * ink.width);
+  }
+  pixels_ = std::move(kept);
+  box_ = {box_.x + ink.x, box_.y + ink.y, ink.width, ink.height};
 }
 
 Surface Raster::view() const {

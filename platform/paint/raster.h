@@ -44,12 +44,15 @@ class Raster {
     std::size_t bytes;
     void operator()(std::uint32_t* pixels) const;
   };
+  using Pixels = std::unique_ptr<std::uint32_t[], Unmap>;
 
+  static Pixels mapPixels(std::size_t count);
   std::size_t pixelCount() const { return static_cast<std::size_t>(box_.width) * box_.height; }
   void addHalo(const Glow& glow, int radius);
+  void shrinkToInk();
 
   PixelBox box_;
-  std::unique_ptr<std::uint32_t[], Unmap> pixels_;
+  Pixels pixels_;
   bool opaque_ = false;
   std::optional<std::uint32_t> uniform_;
 };

@@ -181,6 +181,18 @@ TEST_F(Painting, ASoftShadeKeepsAQuarterOfTheDetailAndLooksTheSame) {
   EXPECT_NEAR(4 * softWidth, sharpWidth, 4);
 }
 
+TEST_F(Painting, AStrokeFarFromTheOriginKeepsNoMoreThanTheBoxItInks) {
+  show(R"(<path data-name="line" d="M658 104V326" fill="none" stroke="#f00" stroke-width="8"/>)");
+  EXPECT_EQ(colourAt({658, 200}), 0xff0000);
+  EXPECT_EQ(colourAt({600, 200}), 0);
+  RasterCache cache;
+  cache.resize(width, height);
+  const PixelBox box = cache.fetch(visibleSprites(stage)).back()->box();
+  EXPECT_NEAR(box.x, 654 * width / stageArea.width, 2);
+  EXPECT_NEAR(box.width, 8 * width / stageArea.width, 3);
+  EXPECT_NEAR(box.height, 230 * height / stageArea.height, 3);
+}
+
 TEST_F(Painting, OnlyWhatChangesIsRepainted) {
   Clip& view = show(R"(<rect width="800" height="480" fill="#345"/>
                        <rect data-name="coin" x="80" y="48" width="40" height="40"/>)");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <thread>
 
@@ -9,12 +11,15 @@
 namespace platform::paint {
 namespace {
 
+// The raster's box, then its pixels.
 std::vector<std::uint32_t> drawn(const Picture& picture) {
   Raster raster({0, 0, 600, 300});
   raster.drawRows(picture, {}, 0, 300);
   raster.finish(std::nullopt, 0);
-  std::vector<std::uint32_t> pixels(600 * 300);
-  std::memcpy(pixels.data(), cairo_image_surface_get_data(raster.view().get()), pixels.size() * 4);
+  const PixelBox& box = raster.box();
+  std::vector<std::uint32_t> pixels(4 + box.width * box.height);
+  std::ranges::copy(std::array{box.x, box.y, box.width, box.height}, pixels.begin());
+  std::memcpy(&pixels[4], cairo_image_surface_get_data(raster.view().get()), (pixels.size() - 4) * 4);
   return pixels;
 }
 
