@@ -11,7 +11,7 @@
 namespace platform::paint {
 namespace {
 
-constexpr double budgetInScreens = 14;
+constexpr double budgetInScreens = 13;
 constexpr unsigned mostWorkers = 4;  // each keeps fonts and scratch memory of its own
 // Bands let several workers share a picture that is wanted now, but each band reads the whole picture
 // again. What is drawn ahead has time, so it is drawn in one piece.
