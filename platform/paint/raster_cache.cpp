@@ -142,6 +142,7 @@ void RasterCache::start(Lock& lock, const EntryPtr& entry, bool wantedNow) {
 
   makeRoom(wants_);
   entry->raster = std::make_shared<Raster>(pixelsAround(area));
+  entry->bytes = entry->raster->bytes();
   const PixelBox box = entry->raster->box();
   const int most = wantedNow ? static_cast<int>(workers_.size()) : 1;
   const int bands = entry->bandsLeft = std::min(most, 1 + box.width * box.height / pixelsPerBand);
@@ -162,6 +163,7 @@ void RasterCache::drawBand(Lock& lock, Entry& entry, int firstRow, int rows) {
   lock.unlock();
   entry.raster->finish(entry.key.glow, radius);
   lock.lock();
+  entry.bytes = entry.raster->bytes();
   entry.ready = true;
   entryAdvanced_.notify_all();
 }
@@ -172,7 +174,7 @@ bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
   std::size_t bytes = 0;
   std::vector<EntryPtr> stale;
   for (const auto& [key, entry] : entries_) {
-    if (entry->raster) bytes += entry->raster->bytes();
+    bytes += entry->bytes;
     // What a fetch or the painter holds would not be freed, only drawn again.
     const bool held = entry.use_count() > 1 || entry->raster.use_count() > 1;
     if (entry->ready && !held && entry->lastWanted <= wantedUpTo) stale.push_back(entry);
@@ -180,7 +182,7 @@ bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
   if (bytes <= budget) return true;
   std::ranges::sort(stale, {}, &Entry::lastWanted);
   for (const EntryPtr& entry : stale) {
-    bytes -= entry->raster->bytes();
+    bytes -= entry->bytes;
     entries_.erase(entry->key);
     if (bytes <= budget) return true;
   }

@@ -44,6 +44,7 @@ class RasterCache {
     PicturePtr picture;
     std::optional<Rect> ink = {};
     std::shared_ptr<Raster> raster = {};
+    std::size_t bytes = 0;  // of the raster, kept here since finishing it changes its size off the lock
     bool started = false;
     bool ready = false;
     int bandsLeft = 0;
