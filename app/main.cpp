@@ -30,7 +30,17 @@ int dayOfMonth() {
   return localtime_r(&now, &local)->tm_mday;
 }
 
-void play(const platform::Settings& settings, const fs::path& saves) {
+// The margins are plain without it, which is no reason to stop the game.
+platform::DrawingPtr surround(platform::ArtLibrary& art, platform::Log& log) {
+  try {
+    return art.load("art/desktop/surround.svg");
+  } catch (const platform::ArtError& error) {
+    log.warn(error.what());
+    return nullptr;
+  }
+}
+
+void play(const platform::Settings& settings, const fs::path& saves, bool verbose) {
   // A closed pipe or a limit on file sizes should fail one write, not end the game.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
@@ -38,7 +48,8 @@ void play(const platform::Settings& settings, const fs::path& saves) {
   desktop::Window window("Brindlecove", 1280, 768);
   const desktop::QuitSignals signals;
   const fs::path files = app::gameFiles();
-  platform::Log log(std::cout, std::cerr);
+  std::ostream unheard(nullptr);
+  platform::Log log(verbose ? std::cout : unheard, std::cerr);
   platform::FileDisk disk(saves, log);
   platform::ArtLibrary art(files);
   desktop::MixerSound sound(files / "art/sounds");
@@ -48,7 +59,7 @@ void play(const platform::Settings& settings, const fs::path& saves) {
   platform::Runtime runtime(art, settings, {sound, browser, clipboard, network, dayOfMonth()}, disk, log);
 
   app::Game game(runtime);
-  desktop::MainLoop loop(runtime, window, network);
+  desktop::MainLoop loop(runtime, window, network, surround(art, log));
   loop.turn();
   window.setIcon(files / "levels/icon.png");  // not before, or the first frame would wait for it
   while (!runtime.application.quitting()) loop.turn();
@@ -59,6 +70,7 @@ void play(const platform::Settings& settings, const fs::path& saves) {
 int main(int argc, char** argv) {
   std::string saves;
   std::string overrides;
+  bool verbose = false;
   CLI::App options("Brindlecove, a room-escape game. Play with the mouse or by touch; Escape goes back.");
   const auto named = [](const std::string& value) { return value.empty() ? "the name is empty" : ""; };
   options
@@ -68,11 +80,12 @@ int main(int argc, char** argv) {
   options.add_option("--settings", overrides, "Override some of the values in the game's settings.json")
       ->type_name("FILE")
       ->check(named);
+  options.add_flag("--verbose", verbose, "Also print the game's trace lines, which only a developer needs");
   try {
     options.parse(argc, argv);
     platform::Settings settings(app::gameFiles() / "settings.json");
     if (!overrides.empty()) settings.overrideFrom(overrides);
-    play(settings, saves.empty() ? usualSavesFolder() : fs::path(saves));
+    play(settings, saves.empty() ? usualSavesFolder() : fs::path(saves), verbose);
   } catch (const CLI::Success& request) {
     return options.exit(request);
   } catch (const std::exception& error) {

@@ -15,11 +15,11 @@ constexpr Millis longestSleep = 3'600'000;
 
 }  // namespace
 
-MainLoop::MainLoop(Runtime& runtime, Window& window, CurlNetwork& network)
+MainLoop::MainLoop(Runtime& runtime, Window& window, CurlNetwork& network, DrawingPtr surround)
     : runtime_(runtime),
       window_(window),
       network_(network),
-      painter_(window),
+      painter_(window, std::move(surround)),
       start_(std::chrono::steady_clock::now() - std::chrono::milliseconds(runtime.stage.clock().now())) {}
 
 void MainLoop::wake() {

@@ -12,7 +12,8 @@ namespace platform::desktop {
 // Drives a runtime with real time and a window's events, and sleeps while nothing changes.
 class MainLoop {
  public:
-  MainLoop(Runtime& runtime, Window& window, CurlNetwork& network);
+  // `surround` fills the window's margins (WindowPainter).
+  MainLoop(Runtime& runtime, Window& window, CurlNetwork& network, DrawingPtr surround = nullptr);
 
   // Shows the stage as it stands, sleeps until there is something to do, and does it.
   void turn();

@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include "platform/desktop/stage_fit.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -84,7 +86,9 @@ Point Window::toStage(int x, int y) const {
   int width = 1;
   int height = 1;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  return {(x + 0.5) * stageArea.width / width, (y + 0.5) * stageArea.height / height};
+  const paint::PixelBox pixels = area();
+  const Point pixel{(x + 0.5) * pixels.width / width, (y + 0.5) * pixels.height / height};
+  return StageFit(pixels.width, pixels.height).toStage(pixel);
 }
 
 Millis Window::refreshPeriod() const {

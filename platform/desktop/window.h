@@ -28,7 +28,7 @@ class Window {
   // Shows those boxes of an image that is as large as the area.
   void present(cairo_surface_t* image, std::span<const paint::PixelBox> boxes);
 
-  // From the coordinates of a mouse event.
+  // From the coordinates of a mouse event, through the same fit as the picture (StageFit).
   Point toStage(int x, int y) const;
   // Of the display that it is on.
   Millis refreshPeriod() const;

@@ -48,9 +48,13 @@ class MainLoops : public testing::Test {
     while (!SDL_GetWindowFromID(id)) ++id;
     return SDL_GetWindowFromID(id);
   }
+  static Uint32 pixel(int x, int y) {
+    const SDL_Surface& surface = *SDL_GetWindowSurface(sdlWindow());
+    return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x] & 0xffffff;
+  }
   static Uint32 lastPixel() {
     const SDL_Surface& surface = *SDL_GetWindowSurface(sdlWindow());
-    return static_cast<const Uint32*>(surface.pixels)[surface.w * surface.h - 1] & 0xffffff;
+    return pixel(surface.w - 1, surface.h - 1);
   }
 
   Scratch scratch;
@@ -62,10 +66,13 @@ class MainLoops : public testing::Test {
   Runtime runtime{art.library, settings, device.on(1), disk, log};
   Clip& view = runtime.stage.root().add(art.draw(R"(
     <rect width="800" height="480" fill="#00f"/>
+    <rect data-name="lamp" width="100" height="100" fill="#0f0" data-hit="0 0 100 100"/>
     <rect data-name="door" x="700" y="380" width="100" height="100" fill="#f00" data-hit="700 380 100 100"/>)"));
   Window window = unseenWindow();
   CurlNetwork network{MainLoop::wake};
-  MainLoop loop{runtime, window, network};
+  MainLoop loop{runtime, window, network, art.draw(R"(
+    <rect x="-2400" y="-1440" width="2400" height="3360" fill="#f0f"/>
+    <rect y="-1440" width="3200" height="3360" fill="#ff0"/>)")};
 };
 
 TEST_F(MainLoops, SleepsWhileStillAndPacesATween) {
@@ -82,21 +89,57 @@ TEST_F(MainLoops, ShowsNoFrameOfAScreenThatIsStillSettingItselfUp) {
   EXPECT_EQ(lastPixel(), 0x0000ff);
 }
 
-TEST_F(MainLoops, TheStageIsStretchedToAResizedWindowForMouseAndFingerAlike) {
-  runFor(20);
-  SDL_SetWindowSize(sdlWindow(), 1000, 300);
-  for (int i = 0; i < 3; ++i) runFor(20);
-  EXPECT_EQ(lastPixel(), 0xff0000);
-
+// The surround is magenta left of the stage and yellow elsewhere, so a margin shows which part of it lies
+// there.
+TEST_F(MainLoops, FitsTheStageToAnyWindowWithTheSurroundAroundItAndTheMouseAndFingerFollow) {
+  constexpr Uint32 leftOfStage = 0xff00ff;
+  constexpr Uint32 elsewhere = 0xffff00;
   std::string heard;
-  view["door"].on(Pointer::Tap, "note", [&] { heard += "tap "; });
-  view["door"].on(Pointer::Out, "note", [&] { heard += "out "; });
-  click(0, SDL_BUTTON_LEFT, 870, 290);
-  click(0, SDL_BUTTON_RIGHT, 880, 290);
-  click(0, SDL_BUTTON_LEFT, 880, 290);
-  EXPECT_EQ(heard, "tap ");
-  click(SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, 880, 290);
-  EXPECT_EQ(heard, "tap tap out ");
+  for (const char* name : {"lamp", "door"}) {
+    view[name].on(Pointer::Tap, "note", [&, name] { heard += std::string(name) + ' '; });
+    view[name].on(Pointer::Out, "note", [&, name] { heard += std::string(name) + "-out "; });
+  }
+  struct Shape {
+    int width, height;
+    SDL_Rect stage;  // where it lands
+  };
+  // Wide, tall, and so nearly the stage's shape that it is filled.
+  for (const Shape& shape : {Shape{1000, 300, {250, 0, 500, 300}}, Shape{300, 600, {0, 210, 300, 180}},
+                             Shape{1005, 600, {0, 0, 1005, 600}}}) {
+    SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+    SDL_SetWindowSize(sdlWindow(), shape.width, shape.height);
+    for (int i = 0; i < 3; ++i) runFor(20);
+    const SDL_Rect& in = shape.stage;
+    const int right = in.x + in.w - 1;
+    const int bottom = in.y + in.h - 1;
+    const bool margins = in.w < shape.width || in.h < shape.height;
+    EXPECT_EQ(pixel(in.x, in.y), 0x00ff00u);
+    EXPECT_EQ(pixel(right, bottom), 0xff0000u);
+    if (in.x > 0) {
+      EXPECT_EQ(pixel(in.x - 1, in.y), leftOfStage);
+    }
+    if (right + 1 < shape.width) {
+      EXPECT_EQ(pixel(right + 1, bottom), elsewhere);
+    }
+    if (in.y > 0) {
+      EXPECT_EQ(pixel(in.x, in.y - 1), elsewhere);
+    }
+    if (bottom + 1 < shape.height) {
+      EXPECT_EQ(pixel(right, bottom + 1), elsewhere);
+    }
+
+    heard.clear();
+    click(0, SDL_BUTTON_LEFT, in.x, in.y);
+    click(0, SDL_BUTTON_LEFT, right, bottom);
+    click(0, SDL_BUTTON_RIGHT, right, bottom);
+    if (margins) {
+      click(0, SDL_BUTTON_LEFT, std::max(in.x - 1, 0), std::max(in.y - 1, 0));
+      click(0, SDL_BUTTON_LEFT, shape.width - 1, shape.height - 1);
+    }
+    click(SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, right, bottom);
+    EXPECT_EQ(heard,
+              margins ? "lamp lamp-out door door-out door door-out " : "lamp lamp-out door door door-out ");
+  }
 }
 
 TEST_F(MainLoops, ReportsTheBackKeyAndFocusOncePerChangeAndQuits) {
