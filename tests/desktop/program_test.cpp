@@ -24,9 +24,23 @@ class Program : public testing::Test {
   Scratch scratch;
 };
 
-TEST_F(Program, RunsWithoutComplaintAndQuitsInOrderWhenTerminated) {
+// A player's terminal shows only what needs attention; the trace lines are for --verbose.
+TEST_F(Program, RunsQuietlyUnlessVerboseAndQuitsInOrderWhenTerminated) {
   EXPECT_EQ(run("timeout --preserve-status --kill-after=30 4", ""), 0);
   EXPECT_EQ(scratch.read("errors"), "");
+  EXPECT_EQ(scratch.read("out"), "");
+
+  EXPECT_EQ(run("timeout --preserve-status --kill-after=30 4", "--verbose"), 0);
+  EXPECT_EQ(scratch.read("errors"), "");
+  EXPECT_THAT(scratch.read("out"), testing::HasSubstr("Status change. Current status: true\n"));
+}
+
+TEST_F(Program, StillSaysWhenASaveCannotBeRead) {
+  scratch.write("saves/room1.json", "{\"coinPoint\": ");
+  EXPECT_EQ(run("timeout --preserve-status --kill-after=30 3", ""), 0);
+  EXPECT_THAT(scratch.read("errors"),
+              MatchesRegex("The save room1.json cannot be read; it is kept as [^\n]+\n"));
+  EXPECT_EQ(scratch.read("out"), "");
 }
 
 TEST_F(Program, ABadOptionOrSettingsFileGetsOneLine) {
