@@ -1,7 +1,6 @@
 #include "platform/desktop/system_browser.h"
 
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,11 +69,10 @@ std::optional<std::string> SystemBrowser::resolve(const std::string& address) co
 }
 
 void SystemBrowser::open(const std::string& address) {
-  std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
   const std::optional<std::string> resolved = resolve(address);
   if (!resolved) return;
   if (const pid_t opener = startOpener(*resolved)) {
-    openers_.push_back(opener);
+    openers_.adopt(opener);
   } else {
     log_.warn("Cannot start xdg-open to show " + *resolved);
   }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <optional>
-#include <vector>
 
+#include "platform/desktop/reaper.h"
 #include "platform/device.h"
 #include "platform/log.h"
 
 namespace platform::desktop {
 
 // Hands addresses to the user's browser. The game's own pages are the HTML files in `home`/walkthroughs.
+// Each opener is reaped as it ends, and none is waited for.
 class SystemBrowser : public Browser {
  public:
   SystemBrowser(std::filesystem::path home, Log& log) : home_(std::move(home)), log_(log) {}
@@ -24,7 +23,7 @@ class SystemBrowser : public Browser {
  private:
   std::filesystem::path home_;
   Log& log_;
-  std::vector<pid_t> openers_;  // that may still be running
+  Reaper openers_;
 };
 
 }  // namespace platform::desktop
