@@ -104,9 +104,9 @@ Point InventoryPanel::landing(int slot) const {
 void InventoryPanel::showName() {
   Clip& name_txt = screen_["name_txt"];
   name_txt.visible = hovered_ != nullptr;
+  screen_["name_plate"].visible = hovered_ && hovered_->shownItem != 0;
   if (!hovered_) return;
   name_txt.setText(hovered_->shownItem == 0 ? "" : definition_.item(hovered_->shownItem)->name);
-  name_txt.setPosition({name_txt.position().x, hovered_->clip->hitBox()->centre().y});
 }
 
 }  // namespace level

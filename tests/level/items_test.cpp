@@ -1,3 +1,4 @@
+#include "platform/paint/painter.h"
 #include "tests/level/workshop.h"
 
 namespace level {
@@ -30,7 +31,45 @@ TEST_F(Items, StackPageAndRefuseAThirtyFirstKind) {
   EXPECT_TRUE(object("name_txt").visible);
   EXPECT_EQ(object("name_txt").text(), "Item 22");
   runtime->pointerOut();
-  EXPECT_FALSE(object("name_txt").visible);
+  EXPECT_FALSE(object("name_txt").visible || object("name_plate").visible);
+}
+
+// The room is x 0 to 712, y 48 to 480 of the stage, and the name must hide none of it.
+TEST_F(Items, TheNameUnderThePointerShowsOnAPlateThatHidesNothingOfTheRoom) {
+  views["main1"] += box("object1");
+  play();
+  taps({"object1"});
+  constexpr int width = 400;
+  constexpr int height = 240;
+  platform::paint::Painter painter(width, height);
+  using Pixels = std::vector<std::uint32_t>;
+  const auto picture = [&] {
+    painter.paint(runtime->stage);
+    cairo_surface_t* image = painter.image();
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+    std::pair<Pixels, Pixels> roomAndRest;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool room = x < 712 * width / 800 && y >= 48 * height / 480;
+        (room ? roomAndRest.first : roomAndRest.second)
+            .push_back(pixels[y * cairo_image_surface_get_stride(image) / 4 + x]);
+      }
+    }
+    return roomAndRest;
+  };
+  const auto unnamed = picture();
+
+  runtime->pointerMove(finger().locate("pos1"));
+  EXPECT_EQ(object("name_txt").text(), "Item 1");
+  EXPECT_TRUE(object("name_txt").visible && object("name_plate").visible);
+  const auto named = picture();
+  EXPECT_TRUE(named.first == unnamed.first) << "it covers some of the room";
+  EXPECT_TRUE(named.second != unnamed.second) << "it does not show";
+
+  runtime->pointerMove(finger().locate("pos2"));
+  EXPECT_EQ(object("name_txt").text(), "");
+  EXPECT_FALSE(object("name_plate").visible) << "an empty slot has no name to back";
+  EXPECT_TRUE(picture() == unnamed);
 }
 
 TEST_F(Items, AFlightBlocksInputAndHidesItsPickupWhateverALockDoesMeanwhile) {
