@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/flags.h"
+#include "level/condition.h"
 
 namespace level {
 
@@ -14,7 +14,7 @@ struct Action {
   Verb verb;
   std::string name = {};
   int frame = 0;
-  Flags condition = {};
+  Condition condition = {};
 };
 
 using Actions = std::vector<Action>;
@@ -37,7 +37,7 @@ inline Action finish() {
   return {Action::Verb::Finish};
 }
 
-inline Action when(Flags condition, Action action) {
+inline Action when(Condition condition, Action action) {
   action.condition = std::move(condition);
   return action;
 }

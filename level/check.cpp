@@ -4,10 +4,10 @@
 #include <map>
 #include <set>
 
-#include "level/clip_stage.h"
+#include "level/kind_check.h"
 #include "level/level_art.h"
 #include "level/names.h"
-#include "level/puzzle_board.h"
+#include "level/stages.h"
 #include "platform/stage.h"
 
 namespace level {
@@ -46,7 +46,7 @@ std::string faultOf(const Rect& box) {
   return whole ? "" : "lies under the play screen's controls or off the stage";
 }
 
-class Checker {
+class Checker : public KindCheck {
  public:
   Checker(const Definition& definition, const LevelArt& art) : definition_(definition), art_(art) {
     for (const FlagRange& range : definition.flags)
@@ -62,44 +62,71 @@ class Checker {
     return faults_;
   }
 
+  // ---- What a kind may ask
+  const Clip& clip() const override { return *clip_; }
+
+  void require(bool holds, const std::string& fault) override {
+    const std::string line = "level " + std::to_string(definition_.number) + ", " + view_ +
+                             (name_.empty() ? "" : ", " + name_) + ": " + fault;
+    if (!holds && std::ranges::find(faults_, line) == faults_.end()) faults_.push_back(line);
+  }
+
+  void requireDeclared(const Condition& condition) override {
+    for (const Flag& flag : condition.flags())
+      require(std::ranges::count(declared_, flag) > 0, flag.name + " is not declared");
+    for (const Condition::Term& term : condition.terms) {
+      if (const auto* is = std::get_if<SharedIs>(&term))
+        require(std::ranges::count(definition_.shared, is->name, &SharedStart::name) > 0,
+                is->name + " is no shared value");
+      if (const auto* is = std::get_if<FrameIs>(&term)) requireInView(is->clip);
+      if (const auto* is = std::get_if<CountIs>(&term))
+        require(definition_.item(is->item), "counts the unknown item " + std::to_string(is->item));
+    }
+  }
+
+  void requireActions(const Actions& actions) override {
+    for (const Action& action : actions) {
+      requireDeclared(action.condition);
+      if (action.verb == Action::Verb::Set) requireDeclared({Flag{action.name}});
+      if (action.verb == Action::Verb::GoTo) requireLabel(action.name);
+      if (action.verb == Action::Verb::Hide) requireInView(action.name);
+      if (action.verb == Action::Verb::Play)
+        require(definition_.clip(view_, action.name), "plays the undeclared clip " + action.name);
+    }
+  }
+
+  bool requireInView(const std::string& name) override { return findInView(name) != nullptr; }
+
+  const Clip* requirePart(const std::string& name) override {
+    const Clip* part = clip_->child(name);
+    require(part, "lacks its part " + name + " on frame " + std::to_string(clip_->frame()));
+    return part;
+  }
+
+  const Clip* requireTouchable(const std::string& name) override {
+    const Clip* part = requirePart(name);
+    require(!part || part->hitBox(), name + " has no hit box");
+    return part;
+  }
+
  private:
   void about(const std::string& view, const std::string& name) {
     view_ = view;
     name_ = name;
   }
 
-  void require(bool holds, const std::string& fault) {
-    const std::string line = "level " + std::to_string(definition_.number) + ", " + view_ +
-                             (name_.empty() ? "" : ", " + name_) + ": " + fault;
-    if (!holds && std::ranges::find(faults_, line) == faults_.end()) faults_.push_back(line);
-  }
-
-  DrawingPtr requireInView(const std::string& name) {
+  DrawingPtr findInView(const std::string& name) {
     const auto frame = art_.frames.find(view_);
-    DrawingPtr found = frame == art_.frames.end() ? nullptr : findDrawing(frame->second, name);
+    const auto panel = art_.panels.find(view_);
+    DrawingPtr found = frame != art_.frames.end()   ? findDrawing(frame->second, name)
+                       : panel != art_.panels.end() ? findDrawing(panel->second, name)
+                                                    : nullptr;
     require(found != nullptr, "the art has no " + name);
     return found;
   }
 
   void requireLabel(const std::string& label) {
     require(definition_.view(label), "leads to " + label + ", which is no view");
-  }
-
-  void requireDeclared(const Flags& flags) {
-    for (const Flag& flag : flags)
-      require(std::ranges::count(declared_, flag) > 0, flag.name + " is not declared");
-  }
-
-  const Clip* requirePart(const Clip& clip, const std::string& name) {
-    const Clip* part = clip.child(name);
-    require(part, "lacks its part " + name + " on frame " + std::to_string(clip.frame()));
-    return part;
-  }
-
-  const Clip* requireTouchable(const Clip& clip, const std::string& name) {
-    const Clip* part = requirePart(clip, name);
-    require(!part || part->hitBox(), name + " has no hit box");
-    return part;
   }
 
   void checkView(const View& view) {
@@ -137,96 +164,68 @@ class Checker {
     pickups_.insert(*pickup);
   }
 
-  void checkActions(const Actions& actions) {
-    for (const Action& action : actions) {
-      requireDeclared(action.condition);
-      if (action.verb == Action::Verb::Set) requireDeclared({{action.name}});
-      if (action.verb == Action::Verb::GoTo) requireLabel(action.name);
-      if (action.verb == Action::Verb::Hide) requireInView(action.name);
-      if (action.verb == Action::Verb::Play)
-        require(definition_.clip(view_, action.name), "plays the undeclared clip " + action.name);
-    }
-  }
-
+  // The stages that every kind shares, then what each kind asks of its art on its first resting frame.
   void checkClip(const PlacedClip& placed) {
     about(placed.view, placed.name);
-    const DrawingPtr drawing = requireInView(placed.name);
+    const DrawingPtr drawing = findInView(placed.name);
     if (!drawing) return;
     platform::Stage bench;
     Clip& clip = bench.root().add(drawing);
-    for (const Kind& kind : placed.kinds) {
-      if (const auto* cover = std::get_if<Cover>(&kind)) checkCover(clip, *cover);
-    }
-    const std::vector<ClipStage> stages = stagesOf(placed);
+    clip_ = &clip;
+    const Stages stages = stagesOf(placed);
     if (!stages.empty())
       require(clip.length() == stages.back().last,
               "must have " + std::to_string(stages.back().last) + " frames");
     for (const ClipStage& stage : stages) {
       require(stage.last > stage.rest, "has a stage that ends before it starts");
       requireDeclared(stage.done);
-      checkActions(stage.once);
-      checkActions(stage.then);
+      requireActions(stage.once);
+      requireActions(stage.then);
       clip.gotoAndStop(stage.rest);
       std::visit([&](const auto& trigger) { checkTrigger(clip, trigger); }, stage.trigger);
     }
-  }
-
-  void checkCover(const Clip& clip, const Cover& cover) {
-    requireDeclared({cover.flag});
-    requireTouchable(clip, "btn");
-    for (const std::string& link : cover.links) requireInView(link);
+    for (std::size_t index = 0; index < placed.kinds.size(); ++index) {
+      const auto own = std::ranges::find(stages, index, &ClipStage::kind);
+      clip.gotoAndStop(own == stages.end() ? 1 : own->rest);
+      std::visit(
+          [&](const auto& kind) {
+            const Parts parts = kind.parts();
+            for (const std::string& part : parts.touched) requireTouchable(part);
+            for (const std::string& part : parts.shown) requirePart(part);
+            kind.check(*this);
+          },
+          placed.kinds[index]);
+    }
+    clip_ = nullptr;
   }
 
   void checkTrigger(const Clip&, const trigger::Outside&) {}
   void checkTrigger(const Clip&, const trigger::Watch&) {}
 
-  void checkTrigger(const Clip& clip, const trigger::Handle& handle) {
+  void checkTrigger(const Clip&, const trigger::Handle& handle) {
     requireDeclared(handle.needs);
-    requireTouchable(clip, "mc");
+    requireTouchable("mc");
   }
 
   void checkTrigger(const Clip& clip, const trigger::ItemRule& rule) {
-    requireHitArea(clip, rule.flag);
+    for (const Flag& use : rule.uses) requireHitArea(use);
     if (!rule.hint) return;
     const Clip* own = clip.child(rule.hint->clip);
-    const DrawingPtr other = own ? nullptr : requireInView(rule.hint->clip);
+    const DrawingPtr other = own ? nullptr : findInView(rule.hint->clip);
     const int length = own ? own->length() : other && other->timeline ? other->timeline->length : 1;
     require(length >= rule.hint->last, "its hint has too few frames");
   }
 
-  void checkTrigger(const Clip& clip, const AssemblyTarget& target) {
-    for (const AssemblyTarget::Socket& socket : target.sockets) {
-      requireHitArea(clip, socket.flag);
-      requirePart(clip, socket.clip);
-    }
-  }
-
-  void checkTrigger(const Clip& clip, const Puzzle& puzzle) {
-    requireDeclared(puzzle.needs);
-    checkActions(puzzle.starts);
-    if (std::holds_alternative<KeypadLock>(puzzle.kind)) requirePart(clip, "txt");
-    const std::vector<std::string> parts = partsOf(puzzle);
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-      int faces = 1;
-      if (const auto* lock = std::get_if<CycleLock>(&puzzle.kind)) faces = std::max(2, lock->targets[index]);
-      if (std::holds_alternative<SwapPuzzle>(puzzle.kind)) faces = static_cast<int>(parts.size());
-      const Clip* part = requireTouchable(clip, parts[index]);
-      require(!part || part->length() >= faces,
-              parts[index] + " has fewer than " + std::to_string(faces) + " faces");
-    }
-  }
-
-  void requireHitArea(const Clip& clip, const Flag& use) {
+  void requireHitArea(const Flag& use) {
     const auto rule = std::ranges::find(definition_.rules, use, &Rule::sets);
     require(rule != definition_.rules.end(), "no rule sets " + use.name);
-    if (rule != definition_.rules.end())
-      requireTouchable(clip, "hit" + std::to_string(rule->hitArea.value_or(1)));
+    if (rule != definition_.rules.end()) requireTouchable("hit" + std::to_string(rule->hitArea.value_or(1)));
   }
 
   void checkRule(const Rule& rule) {
     about(rule.at, rule.target);
     require(definition_.item(rule.item), "a rule uses the unknown item " + std::to_string(rule.item));
-    checkActions(rule.then);
+    requireActions(rule.then);
     const PlacedClip* target = definition_.clip(rule.at, rule.target);
     require(target && std::ranges::any_of(stagesOf(*target),
                                           [&](const ClipStage& stage) { return stage.waitsFor(rule.sets); }),
@@ -267,6 +266,7 @@ class Checker {
   std::set<int> pickups_;
   std::string view_;
   std::string name_;
+  const Clip* clip_ = nullptr;  // the declared clip being checked
   std::vector<std::string> faults_;
 };
 

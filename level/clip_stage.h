@@ -1,20 +1,33 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
-#include "level/definition.h"
+#include "level/actions.h"
 
 namespace level {
 
-// What can move a stage on from its resting frame.
+class RoomClip;
+struct ClipStage;
+
+// A picture of what a target wants, played when a touch on it fired no rule. The clip is the target's
+// child or lies elsewhere in the view, shows nothing on frame 1, and returns there from `last`.
+struct Hint {
+  std::string clip = "tx";
+  int from = 2;
+  int last = 25;
+};
+
+// What can move a stage on from its resting frame. A kind's own `layOut` may arm more.
 namespace trigger {
 
-// Only an action of another clip or a rule.
+// Only an action of another clip, a rule, or the kind itself.
 struct Outside {};
 // A tap on "mc".
 struct Handle {
-  Flags needs = {};
+  Condition needs = {};
   std::optional<Flag> sets = {};
   bool closes = false;  // a tap on the last frame undoes it
 };
@@ -22,30 +35,43 @@ struct Handle {
 struct Watch {
   Flags flags;
 };
-// The rule that sets this flag.
+// The rules that set these flags, on its hit areas.
 struct ItemRule {
-  Flag flag;
+  using Receive = std::function<void(RoomClip& room, const ClipStage& stage, const Flag& use)>;
+
+  Flags uses;
   std::optional<Hint> hint = {};
+  Receive receive = {};  // shows a use whose flag has just been set; by default the stage plays on
 };
 
 }  // namespace trigger
 
-// The one form that all staged kinds are short ways of writing.
+// The frames between which a stage keeps the level's input off. Without `off` it never does; without
+// `on` it holds until its clip is discarded.
+struct InputOff {
+  std::optional<int> off;
+  std::optional<int> on;
+};
+
+// A stage rests on one frame (1, or where the stage before it ended) until its trigger comes, then plays
+// to its `last` frame, by default with input off from the first frame played to the last but one. Shown
+// again with `done` set, it jumps to `last`. Either way it does `then` on arriving there.
 struct ClipStage {
-  std::variant<trigger::Outside, trigger::Handle, trigger::Watch, trigger::ItemRule, AssemblyTarget, Puzzle>
-      trigger;
+  std::variant<trigger::Outside, trigger::Handle, trigger::Watch, trigger::ItemRule> trigger;
   Flags done = {};  // restore past the stage; none means never
   int last;
   Actions once = {};  // on arriving at `last` while `done` is not yet set
   Actions then = {};  // on every arrival there
+  std::optional<InputOff> input = {};
   int rest = 1;
+  std::size_t kind = 0;  // which of its clip's kinds it belongs to
 
   // Whether the rule that sets this flag uses its item here.
   bool waitsFor(const Flag& flag) const;
+  InputOff inputOff() const { return input.value_or(InputOff{rest + 1, last - 1}); }
 };
 
-// Empty for a clip whose kind has no stages.
-std::vector<ClipStage> stagesOf(const PlacedClip& clip);
+using Stages = std::vector<ClipStage>;
 
 // For std::visit.
 template <typename... Cases>

@@ -1,6 +1,8 @@
 #include "level/data.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace level {
 
@@ -32,6 +34,18 @@ void Data::set(const Flag& flag, bool value) {
   sharedobj_.set(flag.name, value);
 }
 
+int Data::number(const std::string& name) const {
+  const auto known = numbers_.find(name);
+  return known == numbers_.end() ? 0 : known->second;
+}
+
+void Data::setNumber(const std::string& name, int value) {
+  const auto known = numbers_.find(name);
+  if (known == numbers_.end()) return;
+  known->second = value;
+  sharedobj_.set(name, static_cast<double>(value));
+}
+
 void Data::setCurrentlabel(const std::string& label) {
   currentlabel_ = label;
   sharedobj_.set("currentlabel", label);
@@ -50,6 +64,7 @@ void Data::resets() {
   for (const FlagRange& range : definition_.flags) {
     for (const Flag& flag : range.flags) flags_[flag.name] = false;
   }
+  for (const std::string& name : definition_.numbers) numbers_[name] = 0;
 }
 
 void Data::sharedfun() {
@@ -57,6 +72,11 @@ void Data::sharedfun() {
   const View* view = definition_.view(sharedobj_.get<std::string>("currentlabel").value_or(""));
   if (view && !view->inspects()) currentlabel_ = view->label;
   for (auto& [name, value] : flags_) value = sharedobj_.get<bool>(name).value_or(false);
+  for (auto& [name, value] : numbers_) {
+    const double stored = sharedobj_.get<double>(name).value_or(0);
+    const bool whole = stored >= 0 && stored <= std::numeric_limits<int>::max() && stored == std::floor(stored);
+    value = whole ? static_cast<int>(stored) : 0;
+  }
 }
 
 void Data::wipe() {

@@ -20,6 +20,10 @@ class Data {
   bool checkvariables(int first, int last, const std::string& family) const;
   void set(const Flag& flag, bool value = true);
 
+  // A stored whole number that the level declares; 0 until it is set.
+  int number(const std::string& name) const;
+  void setNumber(const std::string& name, int value);
+
   // The scene or close-up to resume at.
   const std::string& currentlabel() const { return currentlabel_; }
   void setCurrentlabel(const std::string& label);
@@ -44,6 +48,7 @@ class Data {
   const Definition& definition_;
   platform::SaveStore& sharedobj_;
   std::map<std::string, bool> flags_;
+  std::map<std::string, int> numbers_;
   std::string currentlabel_;
 };
 

@@ -36,4 +36,8 @@ const PlacedClip* Definition::clip(std::string_view view, std::string_view name)
   return findIn(clips, [=](const PlacedClip& clip) { return clip.view == view && clip.name == name; });
 }
 
+const Panel* Definition::panel(std::string_view name) const {
+  return findIn(pages.panels, [name](const Panel& panel) { return panel.name == name; });
+}
+
 }  // namespace level

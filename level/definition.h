@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "level/kinds.h"
+#include "level/shared_values.h"
+#include "level/sounds.h"
 #include "platform/clip.h"
 
 namespace level {
@@ -13,6 +15,7 @@ namespace level {
 // The labels of the pages that every level has.
 inline constexpr const char* titlePage = "start";
 inline constexpr const char* helpPage = "helppage";
+inline constexpr const char* menuPage = "menupage";
 
 // Its picture is "#item<id>" in the level's items.svg, and the pickup "object<id>" collects it.
 struct Item {
@@ -61,6 +64,20 @@ struct PlacedClip {
   std::vector<Kind> kinds;
 };
 
+// A drawing laid over every view, above the play screen, whose clips a level declares by its name.
+struct Panel {
+  std::string name;
+  std::string art;  // from the game's folder
+};
+
+// The pages of the game clip besides its title page and its views. Every level has the option, help and
+// instruction pages; the others it may draw for itself.
+struct Pages {
+  std::string end = "art/play/end.svg";
+  std::string menu = {};  // a "menupage", which "menubtn" opens and "closebtn" leaves
+  std::vector<Panel> panels = {};
+};
+
 // Whether a target takes the selected item as the finger lifts from it or as it touches it.
 enum class ItemUse { TapUseRelease, TapUsePress };
 
@@ -83,6 +100,10 @@ struct Definition {
   std::vector<View> views;
   std::vector<Rule> rules;
   std::vector<PlacedClip> clips;
+  Pages pages = {};
+  Sounds sounds = {};
+  std::vector<SharedStart> shared = {};  // unsaved values that its clips share
+  std::vector<std::string> numbers = {};  // whole numbers that it stores, such as "timeCount"
 
   // Such as "level01": the name of its folder, among the levels and among the saves.
   std::string folder() const;
@@ -91,6 +112,7 @@ struct Definition {
   const Item* itemOfPickup(int pickup) const;
   const View* view(std::string_view label) const;
   const PlacedClip* clip(std::string_view view, std::string_view name) const;
+  const Panel* panel(std::string_view name) const;
 };
 
 }  // namespace level

@@ -38,20 +38,24 @@ void GameClip::bind(Clip& gameMc) {
   on("optionpage", [this] { showOptionPage(); });
   on(helpPage, [this] { showHelpPage(); });
   on("instpage", [this] { showInstructionPage(); });
+  if (!definition_.pages.menu.empty()) on(menuPage, [this] { showMenuPage(); });
   gameMc.onPlaced([this](Clip& placed) { room_.dress(placed); });
 }
 
 void GameClip::startPlayScreen() {
+  shared_.reset(definition_.shared);
   Clip& screen = clip()["playScreen"];
   playScreen_ = &attach<PlayScreen>(screen, *this);
   screen.onDiscard([this] { playScreen_ = nullptr; });
   leadTo("setbtn", "optionpage");
   leadTo("walkbtn", helpPage);
+  if (!definition_.pages.menu.empty()) leadTo("menubtn", menuPage);
 }
 
 void GameClip::showView(const View& view) {
   // An inspect view is never resumed at: the way back from it is not saved.
   if (!view.inspects()) data_.setCurrentlabel(view.label);
+  zoomedIn_ = false;
   for (const Flag& clue : view.sets) data_.set(clue);
 
   std::vector<std::string> labels = waysOut(definition_, art_, view);
@@ -81,8 +85,12 @@ void GameClip::removel() {
   clip().gotoAndStop("end");
 }
 
+void GameClip::sound(Sound role) const {
+  playsound(definition_.sounds.of(role));
+}
+
 void GameClip::playsound(std::string_view soundId) const {
-  if (!pausemusic_) runtime_.device.sound.play(soundId, effectsVolume, platform::Sound::Repeat::Once);
+  if (!pausemusic_ && !soundId.empty()) runtime_.device.sound.play(soundId, effectsVolume, platform::Sound::Repeat::Once);
 }
 
 void GameClip::openPage(const std::string& setting) const {

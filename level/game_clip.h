@@ -25,10 +25,16 @@ class GameClip {
   Data& data() { return data_; }
   Inventory& inventory() { return inventory_; }
   Room& room() { return room_; }
+  // Reset each time the frame "game" is entered.
+  SharedValues& shared() { return shared_; }
+  // Whether the scene on show is enlarged about one of its spots; every view starts out not.
+  bool zoomedIn() const { return zoomedIn_; }
+  void setZoomedIn(bool zoomedIn) { zoomedIn_ = zoomedIn; }
   // These two are null on the pages.
   PlayScreen* playScreen() const { return playScreen_; }
   const View* view() const { return definition_.view(clip().label()); }
 
+  void sound(Sound role) const;
   void playsound(std::string_view soundId) const;
   void openPage(const std::string& setting) const;
   // For every object of that name on this frame.
@@ -46,6 +52,7 @@ class GameClip {
   void showOptionPage();
   void showHelpPage();
   void showInstructionPage();
+  void showMenuPage();
 
   void onTap(std::string_view button, platform::Callback action) const;
   // A button that clicks and turns to another frame.
@@ -66,6 +73,8 @@ class GameClip {
   Data data_;
   Inventory inventory_;
   Room room_{*this};
+  SharedValues shared_;
+  bool zoomedIn_ = false;
   PlayScreen* playScreen_ = nullptr;
   bool pausemusic_ = false;  // the sound effects are off
   bool pausesound_ = false;  // the page's music switch, on which no sound depends

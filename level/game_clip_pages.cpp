@@ -45,13 +45,17 @@ void GameClip::showOptionPage() {
 
 void GameClip::showHelpPage() {
   // No level has a video of its own to open.
-  onTap("video_button", [this] { playsound("but1"); });
+  onTap("video_button", [this] { sound(Sound::Page); });
   leadTo("bck_btn1", "game");
   showIfDeclared("helpbtn");
 }
 
 void GameClip::showInstructionPage() {
   leadTo("bck_btn2", "optionpage");
+}
+
+void GameClip::showMenuPage() {
+  leadTo("closebtn", "game");
 }
 
 void GameClip::onTap(std::string_view button, platform::Callback action) const {
@@ -61,7 +65,7 @@ void GameClip::onTap(std::string_view button, platform::Callback action) const {
 
 void GameClip::leadTo(std::string_view button, std::string label) {
   onTap(button, [this, label = std::move(label)] {
-    playsound("but1");
+    sound(Sound::Page);
     clip().gotoAndStop(label);
   });
 }
@@ -72,7 +76,7 @@ void GameClip::bindSwitch(std::string_view button, bool& setting) {
   };
   show();
   onTap(button, [this, show, &setting] {
-    playsound("but1");
+    sound(Sound::Page);
     setting = !setting;
     show();
   });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/clip_stage.h"
+#include "level/stages.h"
 #include "level/names.h"
 
 namespace level {
@@ -28,12 +28,17 @@ LevelArt::LevelArt(platform::ArtLibrary& library, const Definition& definition)
   addFrame("game", {});
   for (const View& view : definition.views)
     addFrame(view.label, {library.load(folder + view.label + ".svg")});
-  game.children.push_back(
-      share({.name = "playScreen", .frames = {{{2, game.timeline->length}}}, .children = {playScreen}}));
-  addFrame("end", {library.load("art/play/end.svg")});
+  const platform::Frames inPlay{{{2, game.timeline->length}}};
+  game.children.push_back(share({.name = "playScreen", .frames = inPlay, .children = {playScreen}}));
+  for (const Panel& panel : definition.pages.panels) {
+    panels[panel.name] = library.load(panel.art);
+    game.children.push_back(share({.name = panel.name, .frames = inPlay, .children = {panels[panel.name]}}));
+  }
+  addFrame("end", {library.load(definition.pages.end)});
   addFrame("optionpage", {library.load("art/play/options.svg")});
   addFrame(helpPage, {library.load("art/play/help.svg")});
   addFrame("instpage", {library.load("art/play/instructions.svg")});
+  if (!definition.pages.menu.empty()) addFrame(menuPage, {library.load(definition.pages.menu)});
   gameMc = share(std::move(game));
 }
 

@@ -19,6 +19,7 @@ struct LevelArt {
   platform::DrawingPtr slot;
   std::map<int, platform::DrawingPtr> items;
   std::map<std::string, platform::DrawingPtr> frames;  // what each label shows by itself
+  std::map<std::string, platform::DrawingPtr> panels;  // by name
 };
 
 // The names of the objects in a drawing, on whichever frame.

@@ -2,7 +2,7 @@
 
 #include "level/game_clip.h"
 #include "level/names.h"
-#include "level/staged_clip.h"
+#include "level/room_clip.h"
 
 namespace level {
 
@@ -37,11 +37,11 @@ void PlayScreen::startfun() {
   clip_.stage().root().on(Pointer::Tap, "zoomfun", clip_.life(),
                           [this](const platform::PointerEvent& tap) { zoomfun(tap.target); });
   clip_["downbtn"].on(Pointer::Tap, "down_Fun", [this] {
-    game_.playsound("but1");
+    game_.sound(Sound::Page);
     panel_.down_Fun();
   });
   clip_["upbtn"].on(Pointer::Tap, "up_Fun", [this] {
-    game_.playsound("but1");
+    game_.sound(Sound::Page);
     panel_.up_Fun();
   });
   game_.clip().gotoAndStop(game_.data().currentlabel());
@@ -51,19 +51,19 @@ void PlayScreen::startfun() {
 void PlayScreen::zoomfun(const Clip& tapped) {
   const std::string& name = tapped.name();
   if (name == "backbtn") {
-    followLink(game_.view()->back, "but");
+    followLink(game_.view()->back, Sound::Scene);
   } else if (name == "closeBtn1") {
     closeView();
   } else if (isLink(name)) {
-    followLink(name, linksToCloseUp(name) ? "short" : "but");
+    followLink(name, linksToCloseUp(name) ? Sound::CloseUp : Sound::Scene);
   } else if (const std::optional<int> pickup = pickupNumber(name)) {
     clickFunction(*pickup);
   }
 }
 
-void PlayScreen::followLink(const std::string& label, std::string_view sound) {
+void PlayScreen::followLink(const std::string& label, Sound sound) {
   if (!game_.definition().view(label)) return;
-  game_.playsound(sound);
+  game_.sound(sound);
   game_.clip().gotoAndStop(label);
 }
 
@@ -72,7 +72,7 @@ void PlayScreen::clickFunction(int pickup) {
   const Item* item = game_.definition().itemOfPickup(pickup);
   const int slot = item ? inventory_.slotFor(item->id) : 0;
   if (slot == 0) return;
-  game_.playsound("itemcollect");
+  game_.sound(Sound::Pickup);
   game_.setVisible("object" + std::to_string(pickup), false);
   flying_ = pickup;
 
@@ -107,7 +107,7 @@ void PlayScreen::downFun(int item) {
 }
 
 void PlayScreen::closeView() {
-  game_.playsound("close");
+  game_.sound(Sound::Close);
   lastobj_ = 0;
   inerwindowfun();
   deselect();
@@ -124,14 +124,14 @@ bool PlayScreen::fires(const Rule& rule, int namestr) const {
   if (rule.item != dumobj_ || rule.at != game_.clip().label() || game_.data()[rule.sets]) return false;
   if (rule.hitArea && *rule.hitArea != namestr) return false;
   if (rule.count && *rule.count != inventory_.count(rule.item)) return false;
-  const StagedClip* target = game_.room().staged(rule.target);
+  const RoomClip* target = game_.room().staged(rule.target);
   return target && target->waitsFor(rule.sets);
 }
 
 void PlayScreen::upfun(int namestr) {
   for (const Rule& rule : game_.definition().rules) {
     if (!fires(rule, namestr)) continue;
-    game_.playsound("fit");
+    game_.sound(Sound::Fit);
     game_.data().set(rule.sets);
     if (rule.consumes == Rule::Consumes::Stack) {
       inventory_.visiblefalse(rule.item);

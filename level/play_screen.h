@@ -21,7 +21,7 @@ class PlayScreen {
  private:
   void startfun();
   void zoomfun(const platform::Clip& tapped);
-  void followLink(const std::string& label, std::string_view sound);
+  void followLink(const std::string& label, Sound sound);
   void clickFunction(int pickup);
   void subtakeinv(int pickup, int item);
   void downFun(int item);

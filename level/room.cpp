@@ -1,15 +1,16 @@
 #include "level/room.h"
 
+#include <algorithm>
+
 #include "level/attach.h"
 #include "level/game_clip.h"
 #include "level/names.h"
 #include "level/play_screen.h"
-#include "level/staged_clip.h"
+#include "level/room_clip.h"
 
 namespace level {
 
 using platform::Clip;
-using platform::Pointer;
 
 const Definition& Room::definition() const {
   return game_.definition();
@@ -19,8 +20,12 @@ Data& Room::data() const {
   return game_.data();
 }
 
-void Room::playsound(std::string_view soundId) const {
-  game_.playsound(soundId);
+SharedValues& Room::shared() const {
+  return game_.shared();
+}
+
+void Room::sound(Sound role) const {
+  game_.sound(role);
 }
 
 void Room::foreseeEnd() const {
@@ -35,58 +40,69 @@ void Room::visiblefalse(int item) const {
   game_.playScreen()->visiblefalse(item);
 }
 
+void Room::goTo(const std::string& label) const {
+  game_.clip().gotoAndStop(label);
+}
+
+void Room::setVisible(std::string_view name, bool visible) const {
+  game_.setVisible(name, visible);
+}
+
+void Room::openPage(const std::string& setting) const {
+  game_.openPage(setting);
+}
+
 Clip* Room::find(std::string_view name) const {
   return game_.clip().find(name);
 }
 
-StagedClip* Room::staged(std::string_view name) const {
+RoomClip* Room::staged(std::string_view name) const {
   const auto found = staged_.find(find(name));
   return found == staged_.end() ? nullptr : found->second;
+}
+
+// A clip of a panel is declared under the panel's name, since the panel lies over every view.
+const PlacedClip* Room::declared(const Clip& clip) const {
+  if (const PlacedClip* placed = definition().clip(game_.clip().label(), clip.name())) return placed;
+  for (const Clip* holder = clip.holder(); holder; holder = holder->holder()) {
+    if (definition().panel(holder->name())) return definition().clip(holder->name(), clip.name());
+  }
+  return nullptr;
 }
 
 void Room::dress(Clip& clip) {
   if (const std::optional<int> pickup = pickupNumber(clip.name())) {
     clip.visible = !data()[taken(*pickup)] && !game_.playScreen()->inFlight(*pickup);
   }
-  const PlacedClip* placed = definition().clip(game_.clip().label(), clip.name());
+  const PlacedClip* placed = declared(clip);
   if (!placed) return;
-  if (std::vector<ClipStage> stages = stagesOf(*placed); !stages.empty()) {
-    staged_[&clip] = &attach<StagedClip>(clip, *this, std::move(stages));
-    clip.onDiscard([this, &clip] { staged_.erase(&clip); });
-  }
-  for (const Kind& kind : placed->kinds) {
-    if (const auto* cover = std::get_if<Cover>(&kind)) dress(clip, *cover);
-    if (const auto* decor = std::get_if<Decor>(&kind)) dress(clip, *decor);
-    if (const auto* link = std::get_if<PromoLink>(&kind)) dress(clip, *link);
-  }
+  staged_[&clip] = &attach<RoomClip>(clip, *this, *placed);
+  clip.onDiscard([this, &clip] { staged_.erase(&clip); });
 }
 
-void Room::dress(Clip& clip, const Cover& cover) {
-  const auto show = [this, &clip, &cover] {
-    clip.visible = !data()[cover.flag];
-    for (const std::string& link : cover.links) game_.setVisible(link, !clip.visible);
-  };
-  clip.handCursor = true;
-  clip.onFrame(1, show);
-  clip.on(Pointer::Tap, "fun", [this, &cover, show](const platform::PointerEvent& tap) {
-    if (tap.target.name() != "btn") return;
-    data().set(cover.flag);
-    show();
-  });
+bool Room::holds(const Condition& condition) const {
+  return std::ranges::all_of(condition.terms, [this](const Condition::Term& term) { return holds(term); });
 }
 
-void Room::dress(Clip& clip, const Decor&) {
-  clip.handCursor = true;
-  clip.play();
-}
-
-void Room::dress(Clip& clip, const PromoLink& link) {
-  clip.on(Pointer::Tap, "quorvaClick", [this, &link] { game_.openPage(link.setting); });
+bool Room::holds(const Condition::Term& term) const {
+  return std::visit(
+      Overloaded{[this](const Flag& flag) { return data()[flag]; },
+                 [this](const FrameIs& is) {
+                   const Clip* clip = find(is.clip);
+                   return clip && clip->frame() == is.frame;
+                 },
+                 [this](const CountIs& is) { return game_.inventory().count(is.item) == is.count; },
+                 [this](const SharedIs& is) {
+                   const SharedValue* value = shared().find(is.name);
+                   return value && *value == is.value;
+                 },
+                 [this](const ZoomedIn&) { return game_.zoomedIn(); }},
+      term);
 }
 
 void Room::perform(const Actions& actions) {
   for (const Action& action : actions) {
-    if (data().all(action.condition)) perform(action);
+    if (holds(action.condition)) perform(action);
   }
 }
 

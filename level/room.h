@@ -8,7 +8,7 @@
 namespace level {
 
 class GameClip;
-class StagedClip;
+class RoomClip;
 
 // Brings the clips of the frame on show to life, and is all that they know of the level.
 class Room {
@@ -18,27 +18,32 @@ class Room {
   // Gives a clip that has just been placed the behaviour that the definition has for it.
   void dress(platform::Clip& clip);
   void perform(const Actions& actions);
+  bool holds(const Condition& condition) const;
   // These two return null where the view shows no such clip.
   platform::Clip* find(std::string_view name) const;
-  StagedClip* staged(std::string_view name) const;
+  RoomClip* staged(std::string_view name) const;
 
   const Definition& definition() const;
   Data& data() const;
-  void playsound(std::string_view soundId) const;
+  SharedValues& shared() const;
+  void sound(Sound role) const;
   // A touch on the hit area of that number.
   void upfun(int namestr) const;
   void visiblefalse(int item) const;
   // The way out is under way.
   void foreseeEnd() const;
+  void goTo(const std::string& label) const;
+  // For every object of that name on this frame.
+  void setVisible(std::string_view name, bool visible) const;
+  void openPage(const std::string& setting) const;
 
  private:
-  void dress(platform::Clip& clip, const Cover& cover);
-  void dress(platform::Clip& clip, const Decor& decor);
-  void dress(platform::Clip& clip, const PromoLink& link);
+  const PlacedClip* declared(const platform::Clip& clip) const;
   void perform(const Action& action);
+  bool holds(const Condition::Term& term) const;
 
   GameClip& game_;
-  std::map<const platform::Clip*, StagedClip*> staged_;
+  std::map<const platform::Clip*, RoomClip*> staged_;
 };
 
 }  // namespace level

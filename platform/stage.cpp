@@ -94,13 +94,15 @@ void Stage::pointerMove(Point position) {
   pointer_ = position;
   pointerPresent_ = true;
   followPointer();
-  dispatch(Pointer::Move, objectAt(position));
+  Clip* captor = this->captor();
+  dispatch(Pointer::Move, captor ? *captor : objectAt(position));
   finishEvent();
 }
 
 void Stage::pointerDown(Point position) {
   if (!pointerPresent_ || position != pointer_) pointerMove(position);
-  Clip& target = objectAt(position);
+  Clip* captor = this->captor();
+  Clip& target = captor ? *captor : objectAt(position);
   pressed_ = {&target, target.life().token()};
   dispatch(Pointer::Down, target);
   finishEvent();
@@ -108,10 +110,11 @@ void Stage::pointerDown(Point position) {
 
 void Stage::pointerUp(Point position) {
   if (!pointerPresent_ || position != pointer_) pointerMove(position);
-  Clip& target = objectAt(position);
+  Clip* captor = this->captor();
+  Clip& target = captor ? *captor : objectAt(position);
   const WeakClip pressed = std::exchange(pressed_, {});
   dispatch(Pointer::Up, target);
-  if (pressed.get() == &target) dispatch(Pointer::Tap, target);
+  if (!captor && pressed.get() == &target) dispatch(Pointer::Tap, target);
   finishEvent();
 }
 
@@ -124,6 +127,15 @@ void Stage::pointerLeave() {
   pressed_ = {};
   dispatch(Pointer::Leave, *root_);
   pointerOut();
+}
+
+void Stage::capture(Clip& clip, const Owner& owner) {
+  captor_ = {&clip, clip.life().token()};
+  capture_ = owner.token();
+}
+
+Clip* Stage::captor() const {
+  return capture_.expired() ? nullptr : captor_.get();
 }
 
 const Clip* Stage::pressed() const {

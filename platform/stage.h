@@ -44,6 +44,9 @@ class Stage {
   void pointerOut();
   void pointerLeave();
   Clip& objectAt(Point position) const;
+  // Until `owner` ends or the clip is discarded, every pointer event but the pointer leaving the stage
+  // goes to `clip` and its ancestors, wherever the pointer is, and a release makes no tap.
+  void capture(Clip& clip, const Owner& owner);
   // The object that is held down with the pointer still over it, or null.
   const Clip* pressed() const;
   bool showsHand() const;
@@ -66,6 +69,8 @@ class Stage {
   std::optional<Millis> nextFrameTime() const;
   void runFrame();
   void dispatch(Pointer type, Clip& target);
+  // What hears the pointer at that point: the object there, unless one has captured the pointer.
+  Clip* captor() const;
   void followPointer();
   void finishEvent();
 
@@ -82,6 +87,8 @@ class Stage {
   bool pointerPresent_ = false;
   WeakClip hovered_;
   WeakClip pressed_;
+  WeakClip captor_;
+  Owner::Token capture_;
 };
 
 }  // namespace platform

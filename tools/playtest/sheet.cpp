@@ -1,8 +1,6 @@
 #include "tools/playtest/sheet.h"
 
-#include "level/clip_stage.h"
 #include "level/level_art.h"
-#include "level/puzzle_board.h"
 #include "platform/paint/painter.h"
 
 namespace playtest {

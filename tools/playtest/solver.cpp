@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "level/names.h"
-#include "level/puzzle_board.h"
+#include "level/stages.h"
 #include "tools/playtest/answers.h"
 
 namespace playtest {
@@ -53,12 +53,12 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   if (stage == stages.end()) return {};
 
   if (const auto* handle = std::get_if<level::trigger::Handle>(&stage->trigger)) {
-    return game.data().all(handle->needs) ? tapFirstOf({placed.name + ".mc"}) : Moves{};
+    return game.room().holds(handle->needs) ? tapFirstOf({placed.name + ".mc"}) : Moves{};
   }
-  const auto* puzzle = std::get_if<level::Puzzle>(&stage->trigger);
+  const auto* puzzle = std::get_if<level::Puzzle>(&placed.kinds[stage->kind]);
   if (!puzzle) return useItem(game, placed, *stage);
-  const bool reachable = playthrough_.finger().canTap(placed.name + '.' + level::partsOf(*puzzle).front());
-  if (!reachable || !game.data().all(puzzle->needs) || !tried_.insert(placed.name).second) return {};
+  const bool reachable = playthrough_.finger().canTap(placed.name + '.' + puzzle->parts().touched.front());
+  if (!reachable || !game.room().holds(puzzle->needs) || !tried_.insert(placed.name).second) return {};
   Moves moves;
   for (const std::string& part : answerTo(*puzzle, *clip)) moves.push_back("tap " + placed.name + '.' + part);
   return moves;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level/clip_stage.h"
+#include "level/stages.h"
 #include "tools/playtest/playthrough.h"
 
 namespace playtest {

@@ -1,0 +1,40 @@
+#include "level/kinds/assembly_target.h"
+
+#include <algorithm>
+
+#include "level/room_clip.h"
+
+namespace level {
+
+using platform::Clip;
+
+Stages AssemblyTarget::stages(const Spelling&) const {
+  Flags filled;
+  for (const Socket& socket : sockets) filled.push_back(socket.flag);
+  const auto fill = [sockets = sockets, delay = delay](RoomClip& room, const ClipStage& stage, const Flag& use) {
+    const Socket& socket = *std::ranges::find(sockets, use, &Socket::flag);
+    if (Clip* clip = room.clip().child(socket.clip)) clip->gotoAndPlay(2);
+    if (room.isDone(stage)) room.after(delay, [&room, &stage] { room.playOn(stage); });
+  };
+  return {{.trigger = trigger::ItemRule{.uses = filled, .receive = fill}, .done = filled, .last = last, .then = then}};
+}
+
+void AssemblyTarget::layOut(RoomClip& room, std::span<const ClipStage> own) const {
+  room.clip().onFrame(own.front().rest, [this, &room] {
+    for (const Socket& socket : sockets) {
+      Clip* clip = room.clip().child(socket.clip);
+      if (!clip) continue;
+      room.holdInput(*clip, {2, clip->length() - 1});
+      clip->onFrame(clip->length(), [clip] { clip->stop(); });
+      if (room.data()[socket.flag]) clip->gotoAndStop(clip->length());
+    }
+  });
+}
+
+Parts AssemblyTarget::parts() const {
+  Parts parts;
+  for (const Socket& socket : sockets) parts.shown.push_back(socket.clip);
+  return parts;
+}
+
+}  // namespace level

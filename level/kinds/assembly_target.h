@@ -1,0 +1,28 @@
+#pragma once
+
+#include "level/kind.h"
+#include "platform/clock.h"
+
+namespace level {
+
+// An item target with a socket for each of several items. A socket is a child that plays from frame 2 to
+// its own last frame; the target plays on shortly after the last one is filled.
+struct AssemblyTarget {
+  struct Socket {
+    std::string clip;
+    Flag flag;
+  };
+
+  std::vector<Socket> sockets;
+  platform::Millis delay = 300;
+  int last = 3;
+  Actions then = {};
+
+  Stages stages(const Spelling&) const;
+  // Shows each socket filled that its flag says is.
+  void layOut(RoomClip& room, std::span<const ClipStage> own) const;
+  void check(KindCheck&) const {}
+  Parts parts() const;
+};
+
+}  // namespace level

@@ -1,0 +1,13 @@
+#include "level/kinds/level_exit.h"
+
+namespace level {
+
+Stages LevelExit::stages(const Spelling&) const {
+  ClipStage unlocking{.trigger = trigger::Outside{}, .done = flags, .last = last, .then = {finish()}};
+  if (form == Form::Item) unlocking.trigger = trigger::ItemRule{.uses = {flags.at(0)}};
+  if (form != Form::Tap) return {unlocking};
+  return {{.trigger = trigger::Outside{}, .done = flags, .last = 2},
+          {.trigger = trigger::Handle{}, .last = last, .then = {finish()}}};
+}
+
+}  // namespace level

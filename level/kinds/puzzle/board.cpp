@@ -1,0 +1,34 @@
+#include "level/kinds/puzzle/board.h"
+
+#include "level/kind_check.h"
+#include "level/names.h"
+
+namespace level {
+
+using platform::Clip;
+
+std::optional<int> partNumber(const Clip& part, int first, std::ptrdiff_t last) {
+  const std::optional<int> number = numberAfter("N", part.name());
+  return number && *number >= first && *number <= last ? number : std::nullopt;
+}
+
+bool partsShow(const Clip& clip, const std::vector<int>& frames) {
+  for (int number = 1; number <= std::ssize(frames); ++number) {
+    const Clip* part = clip.child(partName(number));
+    if (!part || part->frame() != frames[number - 1]) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> numberedParts(int first, std::ptrdiff_t last) {
+  std::vector<std::string> names;
+  for (int number = first; number <= last; ++number) names.push_back(partName(number));
+  return names;
+}
+
+void KindCheck::requireFaces(const std::string& name, int faces) {
+  const Clip* part = clip().child(name);
+  require(!part || part->length() >= faces, name + " has fewer than " + std::to_string(faces) + " faces");
+}
+
+}  // namespace level
