@@ -74,7 +74,8 @@ void Data::sharedfun() {
   for (auto& [name, value] : flags_) value = sharedobj_.get<bool>(name).value_or(false);
   for (auto& [name, value] : numbers_) {
     const double stored = sharedobj_.get<double>(name).value_or(0);
-    const bool whole = stored >= 0 && stored <= std::numeric_limits<int>::max() && stored == std::floor(stored);
+    const bool whole =
+        stored >= 0 && stored <= std::numeric_limits<int>::max() && stored == std::floor(stored);
     value = whole ? static_cast<int>(stored) : 0;
   }
 }

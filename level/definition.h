@@ -102,7 +102,7 @@ struct Definition {
   std::vector<PlacedClip> clips;
   Pages pages = {};
   Sounds sounds = {};
-  std::vector<SharedStart> shared = {};  // unsaved values that its clips share
+  std::vector<SharedStart> shared = {};   // unsaved values that its clips share
   std::vector<std::string> numbers = {};  // whole numbers that it stores, such as "timeCount"
 
   // Such as "level01": the name of its folder, among the levels and among the saves.

@@ -90,7 +90,8 @@ void GameClip::sound(Sound role) const {
 }
 
 void GameClip::playsound(std::string_view soundId) const {
-  if (!pausemusic_ && !soundId.empty()) runtime_.device.sound.play(soundId, effectsVolume, platform::Sound::Repeat::Once);
+  if (!pausemusic_ && !soundId.empty())
+    runtime_.device.sound.play(soundId, effectsVolume, platform::Sound::Repeat::Once);
 }
 
 void GameClip::openPage(const std::string& setting) const {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "level/condition.h"
 #include "level/actions.h"
+#include "level/condition.h"
 #include "platform/clip.h"
 
 namespace level {

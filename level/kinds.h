@@ -24,6 +24,7 @@ namespace level {
 template <ClipKind... Kinds>
 using ClipKinds = std::variant<Kinds...>;
 
-using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor, PromoLink>;
+using Kind =
+    ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor, PromoLink>;
 
 }  // namespace level

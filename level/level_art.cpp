@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "level/stages.h"
 #include "level/names.h"
+#include "level/stages.h"
 
 namespace level {
 

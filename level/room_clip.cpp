@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "level/stages.h"
 #include "level/names.h"
+#include "level/stages.h"
 #include "platform/stage.h"
 
 namespace level {
@@ -149,7 +149,9 @@ void RoomClip::arm(const ClipStage& stage, const trigger::ItemRule& rule) {
 
 // Bound after the rules, which move the target on if they fire: so the hint plays only when none did.
 void RoomClip::armHint(const ClipStage& stage, const Hint& hint) {
-  const auto hintClip = [this, &hint] { return clip_.child(hint.clip) ? clip_.child(hint.clip) : find(hint.clip); };
+  const auto hintClip = [this, &hint] {
+    return clip_.child(hint.clip) ? clip_.child(hint.clip) : find(hint.clip);
+  };
   clip_.onFrame(stage.rest, [this, &hint, hintClip] {
     Clip* tx = hintClip();
     if (!tx) return;

@@ -13,7 +13,8 @@ Stages stagesOf(const PlacedClip& clip) {
   Stages stages;
   for (std::size_t index = 0; index < clip.kinds.size(); ++index) {
     const Spelling spelling{.isLast = index + 1 == clip.kinds.size()};
-    for (ClipStage& stage : std::visit([&](const auto& kind) { return kind.stages(spelling); }, clip.kinds[index])) {
+    for (ClipStage& stage :
+         std::visit([&](const auto& kind) { return kind.stages(spelling); }, clip.kinds[index])) {
       stage.rest = stages.empty() ? 1 : stages.back().last;
       stage.kind = index;
       stages.push_back(std::move(stage));

@@ -11,12 +11,16 @@ using platform::Clip;
 Stages AssemblyTarget::stages(const Spelling&) const {
   Flags filled;
   for (const Socket& socket : sockets) filled.push_back(socket.flag);
-  const auto fill = [sockets = sockets, delay = delay](RoomClip& room, const ClipStage& stage, const Flag& use) {
+  const auto fill = [sockets = sockets, delay = delay](RoomClip& room, const ClipStage& stage,
+                                                       const Flag& use) {
     const Socket& socket = *std::ranges::find(sockets, use, &Socket::flag);
     if (Clip* clip = room.clip().child(socket.clip)) clip->gotoAndPlay(2);
     if (room.isDone(stage)) room.after(delay, [&room, &stage] { room.playOn(stage); });
   };
-  return {{.trigger = trigger::ItemRule{.uses = filled, .receive = fill}, .done = filled, .last = last, .then = then}};
+  return {{.trigger = trigger::ItemRule{.uses = filled, .receive = fill},
+           .done = filled,
+           .last = last,
+           .then = then}};
 }
 
 void AssemblyTarget::layOut(RoomClip& room, std::span<const ClipStage> own) const {

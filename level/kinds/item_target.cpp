@@ -3,7 +3,10 @@
 namespace level {
 
 Stages ItemTarget::stages(const Spelling&) const {
-  return {{.trigger = trigger::ItemRule{.uses = {flag}, .hint = hint}, .done = {flag}, .last = last, .then = then}};
+  return {{.trigger = trigger::ItemRule{.uses = {flag}, .hint = hint},
+           .done = {flag},
+           .last = last,
+           .then = then}};
 }
 
 }  // namespace level

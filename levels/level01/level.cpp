@@ -8,26 +8,13 @@
 //       main8 landing
 //         main6 study, main7 den, main9 nursery, main10 attic
 
-#include "level/definition.h"
+#include "level/vocabulary.h"
 
 namespace levels {
 
 using namespace level;
 
 namespace {
-
-Drawer door(int number) {
-  return {.flag = opened(number), .form = Drawer::Form::Flip, .last = 2};
-}
-
-Drawer drawer(int number, Actions then = {}) {
-  return {.flag = opened(number), .form = Drawer::Form::Flip, .then = std::move(then)};
-}
-
-// A scene's picture of something that changes twice in its close-up.
-std::vector<Kind> mirrors(Flag first, Flag second) {
-  return {Reveal{.watches = {std::move(first)}}, Reveal{.watches = {std::move(second)}, .last = 3}};
-}
 
 std::vector<PlacedClip> clips() {
   // Places 1 to 6 form a ring, and 7 is its middle.
@@ -45,7 +32,7 @@ std::vector<PlacedClip> clips() {
 
       // Kitchen
       {"main5", "diningDoor", {door(2)}},
-      {"main5", "drawerAfar", mirrors(opened(11), taken(6))},
+      {"main5", "drawerAfar", holderAfar(opened(11), 6)},
       {"zoom13", "drawer", {drawer(11)}},
 
       // Dining room
@@ -79,7 +66,7 @@ std::vector<PlacedClip> clips() {
 
       // Study
       {"main6", "self1", {ItemTarget{.flag = hit(5), .hint = Hint{}}}},  // the chained shelf
-      {"main6", "drawerAfar", mirrors(opened(9), taken(2))},
+      {"main6", "drawerAfar", holderAfar(opened(9), 2)},
       {"zoom15", "drawer", {drawer(9)}},
 
       // Den
@@ -125,34 +112,25 @@ Definition level01() {
               {6, "Screw Driver"},
               {7, "Bulb"},
           },
-      .views =
-          {
-              {"main1"},
-              {"main2"},
-              {"main3"},
-              {"main4"},
-              {"main5"},
-              {"main6"},
-              {"main7"},
-              {"main8"},
-              {"main9"},
-              {"main10"},
-              {"zoom1", "main2"},               // sliding picture
-              {"zoom2", "main2"},               // keypad
-              {"zoom3", "main2"},               // ship in a bottle
-              {"zoom4", "main3"},               // note
-              {"zoom5", "main6", {clue(2)}},    // sea chart
-              {"zoom6", "main7"},               // clover lock
-              {"zoom7", "main7", {clue(1)}},    // television
-              {"zoom8", "main9"},               // heart lock
-              {"zoom9", "main9"},               // bear
-              {"zoom10", "main10", {clue(3)}},  // lantern slide
-              {"zoom11", "main4"},              // tea table
-              {"zoom12", "main4"},              // goldfish
-              {"zoom13", "main5"},              // kitchen drawer
-              {"zoom14", "main5"},              // mouse
-              {"zoom15", "main6"},              // desk drawer
-          },
+      .views = mapOf({.scenes = 10,
+                      .closeUps =
+                          {
+                              {"zoom1", "main2"},               // sliding picture
+                              {"zoom2", "main2"},               // keypad
+                              {"zoom3", "main2"},               // ship in a bottle
+                              {"zoom4", "main3"},               // note
+                              {"zoom5", "main6", {clue(2)}},    // sea chart
+                              {"zoom6", "main7"},               // clover lock
+                              {"zoom7", "main7", {clue(1)}},    // television
+                              {"zoom8", "main9"},               // heart lock
+                              {"zoom9", "main9"},               // bear
+                              {"zoom10", "main10", {clue(3)}},  // lantern slide
+                              {"zoom11", "main4"},              // tea table
+                              {"zoom12", "main4"},              // goldfish
+                              {"zoom13", "main5"},              // kitchen drawer
+                              {"zoom14", "main5"},              // mouse
+                              {"zoom15", "main6"},              // desk drawer
+                          }}),
       .rules =
           {
               {.item = 2, .at = "main4", .target = "clock", .sets = hit(2)},

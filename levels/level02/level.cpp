@@ -5,7 +5,7 @@
 //        |                          |                    |                     |
 //   main11 pump - main2 camp - main1 trading post - main3 fork ---------- main6 arch - main10 brink
 
-#include "level/definition.h"
+#include "level/vocabulary.h"
 
 namespace levels {
 
@@ -19,11 +19,6 @@ std::vector<int> pebblePattern() {
           1, 1, 2, 1, 1, 1,  //
           1, 1, 1, 1, 2, 1,  //
           1, 2, 1, 1, 1, 1};
-}
-
-// A close-up's prize as its scene shows it: shut away on frame 1, in sight on 2, and gone on 3.
-std::vector<Kind> untilTaken(Flag shown, int pickup) {
-  return {Reveal{.watches = {shown}}, Reveal{.watches = {shown, taken(pickup)}, .last = 3}};
 }
 
 }  // namespace
@@ -59,37 +54,27 @@ Definition level02() {
               {10, "Bomb"},
               {11, "Fire Stick"},
           },
-      .views =
-          {
-              {"main1"},
-              {"main2"},
-              {"main3"},
-              {"main4"},
-              {"main5"},
-              {"main6"},
-              {.label = "main7", .sets = {clue(1)}},
-              {.label = "main8", .sets = {cluePiece(1, 1)}},
-              {"main9"},
-              {"main10"},
-              {"main11"},
-              {"main12"},
-              {"zoom1", "main1"},
-              {"zoom2", "main2", {clue(2)}},
-              {"zoom3", "main5", {cluePiece(2, 1)}},
-              {"zoom4", "main6", {cluePiece(2, 2)}},
-              {"zoom5", "main6", {clue(4)}},
-              {"zoom6", "main7", {clue(3)}},
-              {"zoom7", "main7"},
-              {"zoom8", "main8", {cluePiece(2, 3)}},
-              {"zoom9", "main8"},
-              {"zoom10", "main8"},
-              {"zoom11", "main8"},
-              {"zoom12", "main4"},
-              {"zoom13", "main5"},
-              {"zoom14", "main5"},
-              {"zoom15", "main6"},
-              {"iner1"},
-          },
+      .views = mapOf({.scenes = 12,
+                      .clues = {{7, {clue(1)}}, {8, {cluePiece(1, 1)}}},
+                      .closeUps =
+                          {
+                              {"zoom1", "main1"},
+                              {"zoom2", "main2", {clue(2)}},
+                              {"zoom3", "main5", {cluePiece(2, 1)}},
+                              {"zoom4", "main6", {cluePiece(2, 2)}},
+                              {"zoom5", "main6", {clue(4)}},
+                              {"zoom6", "main7", {clue(3)}},
+                              {"zoom7", "main7"},
+                              {"zoom8", "main8", {cluePiece(2, 3)}},
+                              {"zoom9", "main8"},
+                              {"zoom10", "main8"},
+                              {"zoom11", "main8"},
+                              {"zoom12", "main4"},
+                              {"zoom13", "main5"},
+                              {"zoom14", "main5"},
+                              {"zoom15", "main6"},
+                              {"iner1"},
+                          }}),
       .rules =
           {
               {.item = 1, .at = "main1", .target = "paral", .sets = hit(1), .hitArea = 1},
@@ -131,14 +116,14 @@ Definition level02() {
               {"main5", "box", {ItemTarget{.flag = hit(7), .last = 20}}},
 
               // Six hiding places with an arrow each, the match box, and the door of the cliff house.
-              {"main11", "mailbox", {Drawer{opened(1), flip}}},
-              {"main12", "cart", {Drawer{opened(2), flip}}},
-              {"zoom13", "jar", {Drawer{opened(3), flip}}},
-              {"zoom15", "pack", {Drawer{opened(4), flip}}},
-              {"main10", "chest", {Drawer{opened(5), flip}}},
-              {"zoom14", "creel", {Drawer{opened(6), flip}}},
+              {"main11", "mailbox", {drawer(1)}},
+              {"main12", "cart", {drawer(2)}},
+              {"zoom13", "jar", {drawer(3)}},
+              {"zoom15", "pack", {drawer(4)}},
+              {"main10", "chest", {drawer(5)}},
+              {"zoom14", "creel", {drawer(6)}},
               {"iner1", "tray", {Drawer{.flag = opened(7), .form = flip, .last = 40}}},
-              {"main9", "door", {Drawer{opened(8), flip}}},
+              {"main9", "door", {drawer(8)}},
 
               // The four locks.
               {"zoom7",

@@ -6,7 +6,7 @@
 //
 // The Diamonds and the Fuse are a side path, which lights the beacon on the roof.
 // A clip named "…Left" shows, from the scene, a prize that still lies in its close-up.
-#include "level/definition.h"
+#include "level/vocabulary.h"
 
 namespace levels {
 
@@ -46,37 +46,26 @@ Definition level03() {
               {Axe, "Axe"},
               {Key, "Key"},
           },
-      .views =
-          {
-              {"main1"},
-              {.label = "main2", .sets = {clue(5)}},
-              {"main3"},
-              {.label = "main4", .sets = {clue(3)}},
-              {"main5"},
-              {.label = "main6", .sets = {clue(4)}},
-              {"main7"},
-              {"main8"},
-              {.label = "main9", .sets = {clue(2)}},
-              {"main10"},
-              {"main11"},
-              {"main12"},
-              {"main13"},
-              {"zoom1", "main8"},
-              {"zoom2", "main9"},
-              {"zoom3", "main3"},
-              {"zoom4", "main5"},
-              {"zoom5", "main5"},
-              {"zoom6", "main5"},
-              {"zoom7", "main6"},
-              {"zoom8", "main6"},
-              {"zoom9", "main8"},
-              {"zoom10", "main3"},
-              {"zoom11", "main4"},
-              {"zoom12", "main4"},
-              {"zoom13", "main5"},
-              {"zoom14", "main5"},
-              {"zoom15", "main6"},
-          },
+      .views = mapOf({.scenes = 13,
+                      .clues = {{2, {clue(5)}}, {4, {clue(3)}}, {6, {clue(4)}}, {9, {clue(2)}}},
+                      .closeUps =
+                          {
+                              {"zoom1", "main8"},
+                              {"zoom2", "main9"},
+                              {"zoom3", "main3"},
+                              {"zoom4", "main5"},
+                              {"zoom5", "main5"},
+                              {"zoom6", "main5"},
+                              {"zoom7", "main6"},
+                              {"zoom8", "main6"},
+                              {"zoom9", "main8"},
+                              {"zoom10", "main3"},
+                              {"zoom11", "main4"},
+                              {"zoom12", "main4"},
+                              {"zoom13", "main5"},
+                              {"zoom14", "main5"},
+                              {"zoom15", "main6"},
+                          }}),
       .rules =
           {
               {.item = Axe, .at = "main3", .target = "wood", .sets = hit(7)},

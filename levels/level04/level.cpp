@@ -8,20 +8,11 @@
 //       |             | moon                            | leaf
 //   cellar 8       way out                          the safe
 
-#include "level/definition.h"
+#include "level/vocabulary.h"
 
 namespace levels {
 
 using namespace level;
-
-namespace {
-
-// A scene's picture of what is opened in a close-up: shut, open, and emptied.
-std::vector<Kind> holderAfar(Flag open, int pickup) {
-  return {Reveal{.watches = {std::move(open)}}, Reveal{.watches = {taken(pickup)}, .last = 3}};
-}
-
-}  // namespace
 
 Definition level04() {
   return {
@@ -47,34 +38,26 @@ Definition level04() {
               {6, "Liquid Bottle"},
               {7, "Lens"},
           },
-      .views =
-          {
-              {"main1"},
-              {.label = "main2", .sets = {cluePiece(5, 1)}},
-              {"main3"},
-              {"main4"},
-              {.label = "main5", .sets = {clue(5)}},
-              {"main6"},
-              {"main7"},
-              {"main8"},
-              {"main9"},
-              {"main10"},
-              {"zoom1", "main2"},
-              {"zoom2", "main3"},
-              {"zoom3", "main3"},
-              {"zoom4", "main4"},
-              {"zoom5", "main5"},
-              {"zoom6", "main5", {clue(2)}},
-              {"zoom7", "main6"},
-              {"zoom8", "main5"},
-              {"zoom9", "main5"},
-              {"zoom10", "main3"},
-              {"zoom11", "main4"},
-              {"zoom12", "main4"},
-              {"zoom13", "main5"},
-              {"zoom14", "main5"},
-              {"zoom15", "main6"},
-          },
+      .views = mapOf({.scenes = 10,
+                      .clues = {{2, {cluePiece(5, 1)}}, {5, {clue(5)}}},
+                      .closeUps =
+                          {
+                              {"zoom1", "main2"},
+                              {"zoom2", "main3"},
+                              {"zoom3", "main3"},
+                              {"zoom4", "main4"},
+                              {"zoom5", "main5"},
+                              {"zoom6", "main5", {clue(2)}},
+                              {"zoom7", "main6"},
+                              {"zoom8", "main5"},
+                              {"zoom9", "main5"},
+                              {"zoom10", "main3"},
+                              {"zoom11", "main4"},
+                              {"zoom12", "main4"},
+                              {"zoom13", "main5"},
+                              {"zoom14", "main5"},
+                              {"zoom15", "main6"},
+                          }}),
       .rules =
           {
               {3, "main1", "door1", hit(3)},

@@ -6,20 +6,11 @@
 //                                 |   |                         |   |
 //   main3 barn ------------------ main1 yard ------------ main10 drying green ------ main9 gate
 
-#include "level/definition.h"
+#include "level/vocabulary.h"
 
 namespace levels {
 
 using namespace level;
-
-namespace {
-
-// A scene's picture of something that changes twice in its close-up.
-std::vector<Kind> mirrors(Flag first, Flag second) {
-  return {Reveal{.watches = {std::move(first)}}, Reveal{.watches = {std::move(second)}, .last = 3}};
-}
-
-}  // namespace
 
 Definition level05() {
   return {
@@ -42,32 +33,24 @@ Definition level05() {
                 {12, "Diamond"},
                 {13, "Magnet"},
                 {14, "Key"}},
-      .views = {{"main1"},
-                {"main2"},
-                {"main3"},
-                {"main4"},
-                {.label = "main5", .sets = {clue(1)}},
-                {.label = "main6", .sets = {clue(6)}},
-                {.label = "main7", .sets = {clue(2)}},
-                {"main8"},
-                {"main9"},
-                {"main10"},
-                {"zoom1", "main1"},
-                {"zoom2", "main1"},
-                {"zoom3", "main1"},
-                {"zoom4", "main2"},
-                {"zoom5", "main3"},
-                {"zoom6", "main3"},
-                {"zoom7", "main3"},
-                {"zoom8", "main4"},
-                {"zoom9", "main4"},
-                {"zoom10", "main6"},
-                {"zoom11", "main7"},
-                {"zoom12", "main7"},
-                {"zoom13", "main9"},
-                {"zoom14", "main5"},
-                {"zoom15", "main6"},
-                {.label = "iner1", .sets = {clue(7)}}},
+      .views = mapOf({.scenes = 10,
+                      .clues = {{5, {clue(1)}}, {6, {clue(6)}}, {7, {clue(2)}}},
+                      .closeUps = {{"zoom1", "main1"},
+                                   {"zoom2", "main1"},
+                                   {"zoom3", "main1"},
+                                   {"zoom4", "main2"},
+                                   {"zoom5", "main3"},
+                                   {"zoom6", "main3"},
+                                   {"zoom7", "main3"},
+                                   {"zoom8", "main4"},
+                                   {"zoom9", "main4"},
+                                   {"zoom10", "main6"},
+                                   {"zoom11", "main7"},
+                                   {"zoom12", "main7"},
+                                   {"zoom13", "main9"},
+                                   {"zoom14", "main5"},
+                                   {"zoom15", "main6"},
+                                   {.label = "iner1", .sets = {clue(7)}}}}),
       .rules = {{8, "main3", "self", hit(8)},
                 {6, "main6", "door1", hit(6)},
                 {1, "main8", "soil", hit(1)},
@@ -98,16 +81,16 @@ Definition level05() {
               {"zoom3", "door3", {ItemTarget{.flag = hit(4), .hint = Hint{}}}},
 
               // The kitchen.
-              {"main2", "dresser", mirrors(solved(1), taken(3))},
+              {"main2", "dresser", holderAfar(solved(1), 3)},
               {"zoom4",
                "lock",
                {Puzzle{.kind = CycleLock{{4, 6, 2}}, .needs = {clue(1)}, .sets = solved(1)}}},
 
               // The barn. "self" is the clay pig.
               {"main3", "self", {ItemTarget{.flag = hit(8)}}},
-              {"main3", "fanView", mirrors(hit(3), taken(4))},
-              {"main3", "cupboard", mirrors(solved(3), taken(8))},
-              {"main3", "henHouse", mirrors(solved(7), taken(72))},
+              {"main3", "fanView", holderAfar(hit(3), 4)},
+              {"main3", "cupboard", holderAfar(solved(3), 8)},
+              {"main3", "henHouse", holderAfar(solved(7), 72)},
               {"zoom5", "fan", {ItemTarget{.flag = hit(3)}}},
               {"zoom6",
                "lock",
@@ -121,7 +104,7 @@ Definition level05() {
                        .last = 15}}},
 
               // The windmill.
-              {"main4", "bin", mirrors(solved(4), taken(6))},
+              {"main4", "bin", holderAfar(solved(4), 6)},
               {"main4", "plateView", {Reveal{.watches = {hit(10)}}}},
               {"zoom8",
                "lock",
@@ -129,12 +112,12 @@ Definition level05() {
               {"zoom9", "plate", {ItemTarget{.flag = hit(10), .then = {set(clue(4))}}}},
 
               // The shed.
-              {"main5", "bench", mirrors(opened(1), taken(11))},
+              {"main5", "bench", holderAfar(opened(1), 11)},
               {"zoom14", "drawer", {Drawer{.flag = opened(1)}}},
 
               // The millstream.
               {"main6", "door1", {ItemTarget{.flag = hit(6)}}},
-              {"main6", "tackle", mirrors(opened(2), taken(14))},
+              {"main6", "tackle", holderAfar(opened(2), 14)},
               {"main6", "hiveView", {Reveal{.watches = {solved(2)}}}},
               {"zoom10",
                "lock",
@@ -163,7 +146,7 @@ Definition level05() {
               // The kitchen garden, the gate and the drying green.
               {"main8", "soil", {ItemTarget{.flag = hit(1), .hint = Hint{}}}},
               {"main9", "gate", {LevelExit{LevelExit::Form::Item, {hit(7)}, 80}}},
-              {"main9", "letterBox", mirrors(solved(5), taken(7))},
+              {"main9", "letterBox", holderAfar(solved(5), 7)},
               {"zoom13",
                "lock",
                {Puzzle{.kind = CycleLock{{4, 10, 6, 3}}, .needs = {clue(5)}, .sets = solved(5)}}},

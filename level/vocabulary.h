@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "level/definition.h"
+
+// The phrases that levels share, so that each level says them the same way.
+namespace level {
+
+// A door that a tap on its handle opens and shuts, with no animation: frame 2 shows it open.
+Drawer door(int number);
+// A drawer, cupboard or lid of five frames that a tap on its handle opens and shuts.
+Drawer drawer(int number, Actions then = {});
+
+// A scene's picture of something that changes twice in its close-up: frame 2 once `first` is set, and
+// frame 3 once `second` is as well.
+std::vector<Kind> mirrors(Flag first, Flag second);
+// A scene's picture of a holder in its close-up: shut, open once `open` is set, and emptied once the
+// pickup is taken.
+std::vector<Kind> holderAfar(Flag open, int pickup);
+// A close-up's prize as its scene shows it: shut away on frame 1, in sight on 2, and gone on 3.
+std::vector<Kind> untilTaken(Flag shown, int pickup);
+
+// A level's map: the scenes "main1" to "main<scenes>", the clues that some of them show, and then the
+// close-ups and inspect views.
+struct Map {
+  int scenes;
+  std::map<int, Flags> clues = {};
+  std::vector<View> closeUps = {};
+};
+std::vector<View> mapOf(Map map);
+
+}  // namespace level
