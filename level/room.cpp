@@ -81,10 +81,11 @@ void Room::dress(Clip& clip) {
 }
 
 bool Room::holds(const Condition& condition) const {
-  return std::ranges::all_of(condition.terms, [this](const Condition::Term& term) { return holds(term); });
+  return std::ranges::all_of(condition.terms,
+                             [this](const Condition::Term& term) { return holdsTerm(term); });
 }
 
-bool Room::holds(const Condition::Term& term) const {
+bool Room::holdsTerm(const Condition::Term& term) const {
   return std::visit(
       Overloaded{[this](const Flag& flag) { return data()[flag]; },
                  [this](const FrameIs& is) {

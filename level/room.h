@@ -40,7 +40,7 @@ class Room {
  private:
   const PlacedClip* declared(const platform::Clip& clip) const;
   void perform(const Action& action);
-  bool holds(const Condition::Term& term) const;
+  bool holdsTerm(const Condition::Term& term) const;
 
   GameClip& game_;
   std::map<const platform::Clip*, RoomClip*> staged_;
