@@ -38,4 +38,10 @@ concept ClipKind = requires(const Kind& kind, const Spelling& spelling, RoomClip
   { kind.parts() } -> std::same_as<Parts>;
 };
 
+// A kind in the list of kinds.h: naming one that is not a whole kind fails here, with what it lacks.
+template <ClipKind Kind>
+struct Registered {
+  using type = Kind;
+};
+
 }  // namespace level

@@ -21,8 +21,8 @@
 // wherever they lie.
 namespace level {
 
-template <ClipKind... Kinds>
-using ClipKinds = std::variant<Kinds...>;
+template <typename... Kinds>
+using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 
 using Kind =
     ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor, PromoLink>;

@@ -45,6 +45,11 @@ class RoomClip {
   void drag(DragHandlers handlers);
   bool dragging() const { return drag_.has_value(); }
 
+  // Each time the clip enters that frame, during this showing.
+  void onFrame(int frame, platform::Callback action) const { clip_.onFrame(frame, std::move(action)); }
+  // When the showing ends: another view or page, or the end of the level.
+  void onLeave(platform::Callback action) const { clip_.onDiscard(std::move(action)); }
+
   // ---- Input and time
   // The level's input is off from frame `off` of `clip` until frame `on`, or until that clip is discarded.
   void holdInput(platform::Clip& clip, InputOff frames) const;

@@ -44,6 +44,12 @@ concept BoardKind = requires(const Board& board, platform::Clip& clip, KindCheck
   { board.check(check) } -> std::same_as<void>;
 };
 
+// A board in the list of puzzle.h: naming one that is not a whole board fails here, with what it lacks.
+template <BoardKind Board>
+struct RegisteredBoard {
+  using type = Board;
+};
+
 // The number of a part "N<number>" from `first` to `last`.
 std::optional<int> partNumber(const platform::Clip& part, int first, std::ptrdiff_t last);
 // Whether parts "N1".. show these frames.
