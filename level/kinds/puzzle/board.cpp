@@ -1,6 +1,5 @@
 #include "level/kinds/puzzle/board.h"
 
-#include "level/kind_check.h"
 #include "level/names.h"
 
 namespace level {
@@ -24,11 +23,6 @@ std::vector<std::string> numberedParts(int first, std::ptrdiff_t last) {
   std::vector<std::string> names;
   for (int number = first; number <= last; ++number) names.push_back(partName(number));
   return names;
-}
-
-void KindCheck::requireFaces(const std::string& name, int faces) {
-  const Clip* part = clip().child(name);
-  require(!part || part->length() >= faces, name + " has fewer than " + std::to_string(faces) + " faces");
 }
 
 }  // namespace level
