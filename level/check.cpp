@@ -226,6 +226,7 @@ class Checker : public KindCheck {
     about(rule.at, rule.target);
     require(definition_.item(rule.item), "a rule uses the unknown item " + std::to_string(rule.item));
     requireActions(rule.then);
+    requireDeclared(rule.needs);
     const PlacedClip* target = definition_.clip(rule.at, rule.target);
     require(target && std::ranges::any_of(stagesOf(*target),
                                           [&](const ClipStage& stage) { return stage.waitsFor(rule.sets); }),

@@ -29,7 +29,7 @@ struct Item {
   bool stackable = false;    // shows its count even at 1
   Numbers morePickups = {};  // further pickups that are collected as this item
   std::string view = {};     // selecting it opens this inspect view instead
-  Flags spentBy = {};        // a container leaves the inventory once these are set
+  Flags spentBy = {};        // it leaves the inventory once these are set
 
   int pickupCount() const { return 1 + morePickups.last - morePickups.first + 1; }
 };
@@ -43,9 +43,10 @@ struct View {
   bool inspects() const { return label.starts_with("iner"); }
 };
 
-// Using `item` in the view `at`, while `target` rests at the stage or socket that waits for `sets`.
+// Using `item` in the view `at`, while `target` rests at the stage or socket that waits for `sets` and
+// `needs` holds.
 struct Rule {
-  enum class Consumes { One, Stack };
+  enum class Consumes { One, Stack, None };  // None keeps it selected
 
   int item;
   std::string at;
@@ -55,6 +56,7 @@ struct Rule {
   std::optional<int> count = {};    // the stack must hold exactly so many
   Consumes consumes = Consumes::One;
   Actions then = {};
+  Condition needs = {};
 };
 
 // A clip of a view's art, at any depth, and its stages in order.

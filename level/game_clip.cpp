@@ -95,7 +95,15 @@ void GameClip::playsound(std::string_view soundId) const {
 }
 
 void GameClip::openPage(const std::string& setting) const {
-  runtime_.device.browser.open(runtime_.settings.text(setting));
+  openAddress(runtime_.settings.text(setting));
+}
+
+void GameClip::openAddress(const std::string& address) const {
+  runtime_.device.browser.open(address);
+}
+
+std::string GameClip::setting(const std::string& name) const {
+  return runtime_.settings.text(name);
 }
 
 void GameClip::setVisible(std::string_view name, bool visible) const {

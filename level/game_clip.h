@@ -37,6 +37,9 @@ class GameClip {
   void sound(Sound role) const;
   void playsound(std::string_view soundId) const;
   void openPage(const std::string& setting) const;
+  void openAddress(const std::string& address) const;
+  // Empty where there is none.
+  std::string setting(const std::string& name) const;
   // For every object of that name on this frame.
   void setVisible(std::string_view name, bool visible) const;
   // The level is won.

@@ -3,11 +3,15 @@
 #include <variant>
 
 #include "level/kinds/assembly_target.h"
+#include "level/kinds/clue_panel.h"
 #include "level/kinds/cover.h"
 #include "level/kinds/decor.h"
 #include "level/kinds/drawer.h"
+#include "level/kinds/hot_spot_hide.h"
 #include "level/kinds/item_target.h"
 #include "level/kinds/level_exit.h"
+#include "level/kinds/peek_drawer.h"
+#include "level/kinds/promo_end_panel.h"
 #include "level/kinds/promo_link.h"
 #include "level/kinds/puzzle.h"
 #include "level/kinds/reveal.h"
@@ -24,7 +28,7 @@ namespace level {
 template <typename... Kinds>
 using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 
-using Kind =
-    ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor, PromoLink>;
+using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
+                       PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel>;
 
 }  // namespace level

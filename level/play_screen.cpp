@@ -120,10 +120,17 @@ void PlayScreen::inerwindowfun() {
   }
 }
 
+// An item that its uses keep leaves once the last of them is made.
+void PlayScreen::removeSpent(int used) {
+  const Item* item = game_.definition().item(used);
+  if (item && !item->spentBy.empty() && game_.data().all(item->spentBy)) visiblefalse(used);
+}
+
 bool PlayScreen::fires(const Rule& rule, int namestr) const {
   if (rule.item != dumobj_ || rule.at != game_.clip().label() || game_.data()[rule.sets]) return false;
   if (rule.hitArea && *rule.hitArea != namestr) return false;
   if (rule.count && *rule.count != inventory_.count(rule.item)) return false;
+  if (!game_.room().holds(rule.needs)) return false;
   const RoomClip* target = game_.room().staged(rule.target);
   return target && target->waitsFor(rule.sets);
 }
@@ -135,12 +142,13 @@ void PlayScreen::upfun(int namestr) {
     game_.data().set(rule.sets);
     if (rule.consumes == Rule::Consumes::Stack) {
       inventory_.visiblefalse(rule.item);
-    } else {
+    } else if (rule.consumes == Rule::Consumes::One) {
       inventory_.rearrange1(rule.item);
     }
-    deselect();
+    if (rule.consumes != Rule::Consumes::None) deselect();
     game_.room().staged(rule.target)->receive(rule.sets);
     game_.room().perform(rule.then);
+    removeSpent(rule.item);
     return;
   }
 }

@@ -28,6 +28,7 @@ class PlayScreen {
   void closeView();
   // Removes the containers whose content has been taken.
   void inerwindowfun();
+  void removeSpent(int used);
   bool fires(const Rule& rule, int namestr) const;
   void deselect();
   void refresh();

@@ -52,6 +52,14 @@ void Room::openPage(const std::string& setting) const {
   game_.openPage(setting);
 }
 
+void Room::openAddress(const std::string& address) const {
+  game_.openAddress(address);
+}
+
+std::string Room::setting(const std::string& name) const {
+  return game_.setting(name);
+}
+
 Clip* Room::find(std::string_view name) const {
   return game_.clip().find(name);
 }

@@ -36,6 +36,8 @@ class Room {
   // For every object of that name on this frame.
   void setVisible(std::string_view name, bool visible) const;
   void openPage(const std::string& setting) const;
+  void openAddress(const std::string& address) const;
+  std::string setting(const std::string& name) const;
 
  private:
   const PlacedClip* declared(const platform::Clip& clip) const;

@@ -180,6 +180,35 @@ TEST_F(Rules, ActAsTheFingerLiftsOrAsItTouches) {
   EXPECT_TRUE(isSet(hit(2)));
 }
 
+TEST_F(Items, ARuleWaitsForItsNeedsAndAKeptItemLeavesAfterItsLastUse) {
+  definition.items[0].spentBy = {hit(1), hit(2)};
+  views["main1"] += box("object1") + clip("leaf", 5, box("hit1")) + clip("stem", 5, box("hit2"));
+  const auto cut = [](const std::string& target, int area, Condition needs) {
+    return Rule{.item = 1,
+                .at = "main1",
+                .target = target,
+                .sets = hit(area),
+                .hitArea = area,
+                .consumes = Rule::Consumes::None,
+                .needs = std::move(needs)};
+  };
+  definition.rules = {cut("leaf", 1, {opened(1)}), cut("stem", 2, {})};
+  definition.clips = {{"main1", "leaf", {ItemTarget{hit(1)}}}, {"main1", "stem", {ItemTarget{hit(2)}}}};
+  play();
+  taps({"object1", "pos1", "hit1"});
+  EXPECT_FALSE(isSet(hit(1)));
+  EXPECT_TRUE(object("pos1").glow) << "refused, and still selected";
+  game().data().set(opened(1));
+  taps({"hit1"});
+  EXPECT_TRUE(isSet(hit(1)));
+  EXPECT_EQ(slots(), (Slots{{1, 1}}));
+  EXPECT_TRUE(object("pos1").glow) << "kept, and still selected";
+  taps({"hit2"});
+  EXPECT_TRUE(isSet(hit(2)));
+  EXPECT_TRUE(slots().empty()) << "its last use spends it";
+  EXPECT_FALSE(object("pos1").glow);
+}
+
 TEST_F(Items, AnAssemblyFillsInAnyOrderAndRestoresAtEveryPoint) {
   views["main1"] += boxes("object", 1, 2);
   views["zoom1"] +=

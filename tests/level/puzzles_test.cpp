@@ -74,6 +74,81 @@ TEST_F(Puzzles, DialsDoNotWrapAndAreDeadOnceSolved) {
   EXPECT_EQ(object("N1").frame(), 2);
 }
 
+// The knobs step on as well but are not the answer: here they stop a frame short of it.
+TEST_F(Puzzles, KnobsStepTheirDialsAndTheDialsAloneAreTheAnswer) {
+  place(CycleLock{.targets = {3, 2}, .steps = "M"},
+        boxes("N", 1, 2, "data-length='2'") + clip("M1", 3) + clip("M2", 3));
+  attempt({{"112", true}, {"12", false}, {"11112", true}, {"12211", false}});
+}
+
+TEST_F(Puzzles, LitLampsCountTheRightPressesInARow) {
+  place(SequenceLock{.buttons = 3, .code = {3, 1, 2}, .lamps = PressLamps{"l"}},
+        boxes("N", 1, 3) + clip("l1", 2) + clip("l2", 2) + clip("l3", 2));
+  play();
+  taps({"main2", "main1", "zoom1"});
+  const auto lit = [this] {
+    return std::vector{object("l1").frame(), object("l2").frame(), object("l3").frame()};
+  };
+  taps({"N3", "N1"});
+  EXPECT_EQ(lit(), (std::vector{2, 2, 1}));
+  taps({"N3"});
+  EXPECT_EQ(lit(), (std::vector{1, 1, 1})) << "a wrong press puts them all out";
+  taps({"N3", "backbtn", "zoom1"});
+  EXPECT_EQ(lit(), (std::vector{1, 1, 1})) << "every showing starts them dark";
+  taps({"N3", "N1"});
+  tap("N2");
+  EXPECT_EQ(lit(), (std::vector{2, 2, 2}));
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
+TEST_F(Puzzles, APlayedLampHoldsInputAndComesToRestDark) {
+  place(SequenceLock{.buttons = 2, .code = {2, 1}, .lamps = PressLamps{"M", PressLamps::Played}},
+        boxes("N", 1, 2) + clip("M1", 25) + clip("M2", 25));
+  play();
+  taps({"main2", "main1", "zoom1"});
+  tap("N2");
+  wait(100);
+  EXPECT_TRUE(object("M2").playing());
+  EXPECT_FALSE(canTap("N1"));
+  wait(19 * 1000 / 30 - 100);
+  EXPECT_TRUE(canTap("N1")) << "input is back at the lamp's frame 20";
+  finger().settle();
+  EXPECT_EQ(object("M2").frame(), 1);
+  EXPECT_FALSE(object("M2").playing() || object("M1").playing());
+  tap("N1");
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
+TEST_F(Puzzles, CardsPairAcrossTheHalvesAndAMismatchTurnsBack) {
+  place(PairsBoard{.cards = 4, .turnBack = 500}, boxes("N", 1, 4, "data-length='2'"));
+  play();
+  taps({"main2", "main1", "zoom1"});
+  const auto faces = [this] {
+    return std::vector{object("N1").frame(), object("N2").frame(), object("N3").frame(),
+                       object("N4").frame()};
+  };
+  tap("N1");
+  tap("N1");
+  EXPECT_EQ(device.played.back(), "but2");
+  tap("N2");
+  EXPECT_EQ(faces(), (std::vector{2, 2, 1, 1}));
+  EXPECT_FALSE(canTap("N3")) << "both faces show, with input off";
+  wait(500);
+  EXPECT_EQ(faces(), (std::vector{1, 1, 1, 1}));
+  taps({"N1", "N3"});
+  const std::size_t sounds = device.played.size();
+  taps({"N3"});
+  EXPECT_EQ(device.played.size(), sounds) << "a found pair is dead";
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(faces(), (std::vector{1, 1, 1, 1})) << "only the answer is kept";
+  taps({"N2", "N3", "N1", "N3"});
+  EXPECT_FALSE(isSet(solved(1)));
+  taps({"N4", "N2"});
+  EXPECT_TRUE(isSet(solved(1)));
+  finger().settle();
+  EXPECT_EQ(object("lock").frame(), 5);
+}
+
 TEST_F(Puzzles, APieceSlidesOnlyIntoANeighbouringGap) {
   place(SwapPuzzle{.adj = {{2}, {1, 3}, {2}}, .final_array = {3, 1, 2}}, boxes("N", 1, 3, "data-length='3'"));
   attempt({{"21", true}, {"12", false}, {"13321", true}, {"23", false}});

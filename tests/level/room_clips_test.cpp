@@ -138,5 +138,94 @@ TEST_F(RoomClips, AnInterruptedExitIsTappedAgainOrEndsTheLevelAtOnce) {
   EXPECT_EQ(label(), "end");
 }
 
+TEST_F(RoomClips, EndTilesOpenTheirOwnGamesPagesAndTheEndStays) {
+  views["main1"] += clip("exit", 5, box("mc"));
+  definition.clips = {{"main1", "exit", {Switch{.flag = opened(1), .starts = {finish()}}}},
+                      {"end", "tiles", {PromoEndPanel{}}}};
+  definition.pages.end = PromoEndPanel::art;
+  play();
+  taps({"mc"});
+  ASSERT_EQ(label(), "end");
+  const std::size_t sounds = device.played.size();
+  taps({"p1", "p8"});
+  EXPECT_THAT(device.opened,
+              testing::ElementsAre("https://store.example.com/apps/com.example.cove.lantern",
+                                   "https://store.example.com/apps/com.example.cove.keepsake"));
+  EXPECT_EQ(device.played.size(), sounds);
+  EXPECT_EQ(label(), "end");
+}
+
+TEST_F(RoomClips, ASpentCloseUpsButtonHidesOnlyFromTheNextEntry) {
+  definition.clips = {{"main1", "zoom1", {HotSpotHide{{solved(1), opened(1)}}}}};
+  play();
+  game().data().set(solved(1));
+  taps({"main2", "main1"});
+  EXPECT_TRUE(canTap("zoom1")) << "one of its flags is not yet set";
+  game().data().set(opened(1));
+  EXPECT_TRUE(canTap("zoom1"));
+  taps({"main2", "main1"});
+  EXPECT_FALSE(canTap("zoom1"));
+}
+
+TEST_F(RoomClips, APeekDrawerKeepsNothingAndItsTakenPickupsStayAway) {
+  views["main1"] +=
+      clip("lid", 5, box("mc")) + clip("tin", 70, box("mc") + box("object1", "data-frames='2-60'"));
+  definition.clips = {{"main1", "lid", {PeekDrawer{}}},
+                      {"main1", "tin", {PeekDrawer{PeekDrawer::Form::PlaysThrough}}}};
+  play();
+  const std::string before = savedText();
+  const platform::Point handle = finger().locate("lid.mc");
+  runtime->pointerDown(handle);
+  runtime->pointerUp(handle);
+  EXPECT_FALSE(canTap("tin.mc")) << "input is off while it opens";
+  finger().settle();
+  EXPECT_EQ(object("lid").frame(), 5);
+  EXPECT_EQ(savedText(), before);
+  taps({"lid.mc"});
+  EXPECT_EQ(object("lid").frame(), 1) << "a touch on the open lid closes it";
+  taps({"lid.mc", "main2", "main1"});
+  EXPECT_EQ(object("lid").frame(), 1);
+
+  tap("tin.mc");
+  EXPECT_TRUE(canTap("main2")) << "no input held";
+  wait(300);
+  tap("object1");
+  finger().settle();
+  EXPECT_EQ(object("tin").frame(), 1);
+  EXPECT_FALSE(object("tin").playing());
+  tap("tin.mc");
+  for (int look = 0; look < 25; ++look) {
+    wait(100);
+    EXPECT_FALSE(canTap("object1"));
+  }
+  EXPECT_EQ(slots(), (Slots{{1, 1}}));
+}
+
+TEST_F(RoomClips, ACluePanelMarksItsClueOpenedOrTapped) {
+  views["main1"] += clip("panel", 5, box("mc")) + box("object1");
+  views["zoom1"] += clip("card", 5, box("mc"));
+  definition.clips = {
+      {"main1", "panel", {CluePanel{.flag = clue(2)}}},
+      {"zoom1", "card", {CluePanel{.flag = opened(1), .form = CluePanel::Form::MarksTapped}}}};
+  play();
+  taps({"object1"});  // so that there is a game to continue
+  runtime->pointerDown(finger().locate("panel.mc"));
+  wait(60);
+  EXPECT_FALSE(isSet(clue(2))) << "not until it stands open";
+  finger().settle();
+  EXPECT_TRUE(isSet(clue(2)));
+  taps({"main2", "main1"});
+  EXPECT_EQ(object("panel").frame(), 1) << "every showing starts it closed";
+
+  taps({"zoom1"});
+  tap("card.mc");
+  EXPECT_TRUE(isSet(opened(1))) << "at once";
+  resume();
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(object("card").frame(), 5);
+  taps({"card.mc"});
+  EXPECT_EQ(object("card").frame(), 5) << "once seen it stays open";
+}
+
 }  // namespace
 }  // namespace level

@@ -27,11 +27,27 @@ Numbers presses(const level::KeypadLock& lock, const platform::Clip&) {
 }
 
 Numbers presses(const level::CycleLock& lock, const platform::Clip& clip) {
-  const Numbers shown = framesOfParts(clip, lock.targets.size());
+  Numbers shown;
+  for (int dial = 1; dial <= std::ssize(lock.targets); ++dial) shown.push_back(clip[lock.dial(dial)].frame());
   Numbers taps;
   for (int dial = 0; dial < std::ssize(shown); ++dial) {
     if (shown[dial] > lock.targets[dial]) return {};
     taps.insert(taps.end(), lock.targets[dial] - shown[dial], dial + 1);
+  }
+  return taps;
+}
+
+// A face-up card whose partner is face down is the first of a pair.
+Numbers presses(const level::PairsBoard& board, const platform::Clip& clip) {
+  const Numbers shown = framesOfParts(clip, board.cards);
+  const auto up = [&](int card) { return shown[card - 1] == 2; };
+  Numbers taps;
+  for (int card = 1; card <= board.cards; ++card) {
+    if (up(card) && !up(board.partner(card))) taps.push_back(board.partner(card));
+  }
+  if (taps.size() > 1) return {};  // two that do not pair are about to turn back
+  for (int card = 1; card <= board.cards / 2; ++card) {
+    if (!up(card) && !up(board.partner(card))) taps.insert(taps.end(), {card, board.partner(card)});
   }
   return taps;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/level_art.h"
 #include "level/names.h"
 #include "level/stages.h"
 #include "tools/playtest/answers.h"
@@ -48,6 +49,10 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   const Clip* clip = game.clip().find(placed.name);
   if (!clip || clip->playing()) return {};
   if (std::holds_alternative<level::Cover>(placed.kinds.front())) return tapFirstOf({placed.name + ".btn"});
+  if (const auto* panel = std::get_if<level::CluePanel>(&placed.kinds.front()))
+    return game.data()[panel->flag] || clip->frame() != 1 ? Moves{} : tapFirstOf({placed.name + ".mc"});
+  if (const auto* drawer = std::get_if<level::PeekDrawer>(&placed.kinds.front()))
+    return peek(game, *drawer, *clip);
   const std::vector<level::ClipStage> stages = level::stagesOf(placed);
   const auto stage = std::ranges::find(stages, clip->frame(), &level::ClipStage::rest);
   if (stage == stages.end()) return {};
@@ -68,7 +73,7 @@ Solver::Moves Solver::useItem(level::GameClip& game, const level::PlacedClip& pl
                               const level::ClipStage& stage) const {
   for (const level::Rule& rule : definition_.rules) {
     if (!stage.waitsFor(rule.sets) || game.inventory().count(rule.item) < rule.count.value_or(1) ||
-        game.data()[rule.sets])
+        game.data()[rule.sets] || !game.room().holds(rule.needs))
       continue;
     Moves moves = tapFirstOf({placed.name + ".hit" + std::to_string(rule.hitArea.value_or(1))});
     // Touching a slot that glows already would put the item down again.
@@ -78,6 +83,26 @@ Solver::Moves Solver::useItem(level::GameClip& game, const level::PlacedClip& pl
     return moves;
   }
   return {};
+}
+
+// Opens a drawer that holds what is still to be taken, and takes it while it shows.
+Solver::Moves Solver::peek(level::GameClip& game, const level::PeekDrawer& drawer, const Clip& clip) const {
+  if (drawer.form != level::PeekDrawer::Form::PlaysThrough || clip.frame() != 1) return {};
+  std::vector<std::string> held;
+  for (const std::string& name : level::namesIn(clip.drawing())) {
+    const std::optional<int> pickup = level::pickupNumber(name);
+    if (pickup && !game.data()[level::taken(*pickup)]) held.push_back(name);
+  }
+  if (held.empty()) return {};
+  Moves moves = tapFirstOf({clip.name() + ".mc"});
+  if (moves.empty()) return {};
+  constexpr platform::Millis look = 100;
+  const int rate = clip.drawing().timeline ? clip.drawing().timeline->rate : platform::framesPerSecond;
+  for (platform::Millis waited = 0; waited < clip.length() * 1000 / rate; waited += look) {
+    moves.push_back("wait " + std::to_string(look));
+    for (const std::string& name : held) moves.push_back("tap " + name);
+  }
+  return moves;
 }
 
 // Always to the neighbour that has gone unvisited for longest, which passes through every view in turn.

@@ -27,6 +27,7 @@ class Solver {
   Moves collect(level::GameClip& game) const;
   Moves operate(level::GameClip& game, const level::PlacedClip& placed);
   Moves useItem(level::GameClip& game, const level::PlacedClip& placed, const level::ClipStage& stage) const;
+  Moves peek(level::GameClip& game, const level::PeekDrawer& drawer, const platform::Clip& clip) const;
   Moves wander(level::GameClip& game);
 
   Playthrough& playthrough_;

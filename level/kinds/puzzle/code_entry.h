@@ -13,6 +13,8 @@ class CodeEntry {
   void press(int number) { cout_ = !complete() && number == arr_[cout_] ? cout_ + 1 : 0; }
   void reset() { cout_ = 0; }
   bool complete() const { return cout_ == arr_.size(); }
+  // The presses that have matched so far.
+  int count() const { return static_cast<int>(cout_); }
 
  private:
   const std::vector<int>& arr_;  // the code
