@@ -15,7 +15,10 @@ Stages AssemblyTarget::stages(const Spelling&) const {
                                                        const Flag& use) {
     const Socket& socket = *std::ranges::find(sockets, use, &Socket::flag);
     if (Clip* clip = room.clip().child(socket.clip)) clip->gotoAndPlay(2);
-    if (room.isDone(stage)) room.after(delay, [&room, &stage] { room.playOn(stage); });
+    if (!room.isDone(stage)) return;
+    // No delay plays on in the same touch.
+    if (delay == 0) return room.playOn(stage);
+    room.after(delay, [&room, &stage] { room.playOn(stage); });
   };
   return {{.trigger = trigger::ItemRule{.uses = filled, .receive = fill},
            .done = filled,

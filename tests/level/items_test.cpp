@@ -180,6 +180,17 @@ TEST_F(Rules, ActAsTheFingerLiftsOrAsItTouches) {
   EXPECT_TRUE(isSet(hit(2)));
 }
 
+TEST_F(Items, AnAssemblyWithNoDelayPlaysOnInTheSameTouch) {
+  views["main1"] += box("object1");
+  views["zoom1"] += clip("box", 3, "<g data-frames='1'>" + box("hit1") + clip("d1", 20) + "</g>");
+  definition.rules = {{1, "zoom1", "box", hit(1)}};
+  definition.clips = {{"zoom1", "box", {AssemblyTarget{.sockets = {{"d1", hit(1)}}, .delay = 0}}}};
+  play();
+  taps({"object1", "zoom1", "pos1"});
+  tap("hit1");
+  EXPECT_EQ(object("box").frame(), 2);
+}
+
 TEST_F(Items, ARuleWaitsForItsNeedsAndAKeptItemLeavesAfterItsLastUse) {
   definition.items[0].spentBy = {hit(1), hit(2)};
   views["main1"] += box("object1") + clip("leaf", 5, box("hit1")) + clip("stem", 5, box("hit2"));
