@@ -1,7 +1,6 @@
 #include "level/kinds/peek_drawer.h"
 
 #include "level/kind_check.h"
-#include "level/names.h"
 #include "level/room_clip.h"
 
 namespace level {
@@ -18,13 +17,7 @@ void PeekDrawer::layOut(RoomClip& room, std::span<const ClipStage>) const {
     });
   };
   if (form == Form::PlaysThrough) {
-    // A pickup taken on one opening stays away on the next, whichever of its frames it lies on.
-    clip.onFrame(2, [&room, &clip] {
-      clip.forEach([&room](Clip& object) {
-        const std::optional<int> pickup = pickupNumber(object.name());
-        if (pickup && room.data()[taken(*pickup)]) object.visible = false;
-      });
-    });
+    // A pickup taken on one opening stays away on the next, as every pickup does when it is placed.
     onHandle(Pointer::Tap, 1, [&clip] { clip.gotoAndPlay(2); });
     return;
   }

@@ -74,10 +74,10 @@ TEST_F(Puzzles, DialsDoNotWrapAndAreDeadOnceSolved) {
   EXPECT_EQ(object("N1").frame(), 2);
 }
 
-// The knobs step on as well but are not the answer: here they stop a frame short of it.
+// A knob steps on as well, if it has frames, but is not the answer: here the first stops short of it.
 TEST_F(Puzzles, KnobsStepTheirDialsAndTheDialsAloneAreTheAnswer) {
   place(CycleLock{.targets = {3, 2}, .steps = "M"},
-        boxes("N", 1, 2, "data-length='2'") + clip("M1", 3) + clip("M2", 3));
+        box("N1", "data-length='2'") + box("N2") + clip("M1", 3) + clip("M2", 3));
   attempt({{"112", true}, {"12", false}, {"11112", true}, {"12211", false}});
 }
 
