@@ -38,8 +38,9 @@ void Auditor::auditItem(level::GameClip& game, const level::Item& item) const {
   for (int pickup = item.morePickups.first; pickup <= item.morePickups.last; ++pickup)
     due += data[level::taken(pickup)];
   for (const level::Rule& rule : definition_.rules) {
-    if (rule.item == item.id && data[rule.sets])
-      due -= rule.consumes == level::Rule::Consumes::One ? 1 : rule.count.value_or(due);
+    if (rule.item != item.id || !data[rule.sets]) continue;
+    if (rule.consumes == level::Rule::Consumes::One) due -= 1;
+    if (rule.consumes == level::Rule::Consumes::Stack) due -= rule.count.value_or(due);
   }
   for (const level::PlacedClip& clip : definition_.clips) {
     for (const level::Kind& kind : clip.kinds) {

@@ -64,8 +64,14 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   if (!puzzle) return useItem(game, placed, *stage);
   const bool reachable = playthrough_.finger().canTap(placed.name + '.' + puzzle->parts().touched.front());
   if (!reachable || !game.room().holds(puzzle->needs) || !tried_.insert(placed.name).second) return {};
+  // A played lamp holds input while it blinks, so each press waits for the one before.
+  const auto* sequence = std::get_if<level::SequenceLock>(&puzzle->kind);
+  const bool paced = sequence && sequence->lamps && sequence->lamps->form == level::PressLamps::Played;
   Moves moves;
-  for (const std::string& part : answerTo(*puzzle, *clip)) moves.push_back("tap " + placed.name + '.' + part);
+  for (const std::string& part : answerTo(*puzzle, *clip)) {
+    moves.push_back("tap " + placed.name + '.' + part);
+    if (paced) moves.push_back("settle");
+  }
   return moves;
 }
 
