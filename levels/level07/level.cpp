@@ -18,7 +18,8 @@ std::vector<Kind> untilTaken(Flag shown, int pickup) {
 }
 
 Rule use(int item, std::string at, std::string target, std::optional<int> hitArea = {}) {
-  return {.item = item, .at = std::move(at), .target = std::move(target), .sets = hit(item), .hitArea = hitArea};
+  return {
+      .item = item, .at = std::move(at), .target = std::move(target), .sets = hit(item), .hitArea = hitArea};
 }
 
 std::vector<Rule> rules() {
@@ -64,8 +65,10 @@ std::vector<PlacedClip> clips() {
       // The glade: the mushroom ring that turns into a lock, the hedgehog on its leaves, the hedge gate.
       {"main1",
        "mash",
-       {AssemblyTarget{.sockets = {{"m1", hit(1)}, {"m2", hit(2)}, {"m3", hit(3)}, {"m4", hit(4)}}, .last = 2},
-        Puzzle{.kind = SequenceLock{4, {4, 1, 2, 1, 2, 3, 4, 3}}, .needs = {}, .sets = opened(1), .last = 20}}},
+       {AssemblyTarget{.sockets = {{"m1", hit(1)}, {"m2", hit(2)}, {"m3", hit(3)}, {"m4", hit(4)}},
+                       .last = 2},
+        Puzzle{
+            .kind = SequenceLock{4, {4, 1, 2, 1, 2, 3, 4, 3}}, .needs = {}, .sets = opened(1), .last = 20}}},
       {"main1", "app", {ItemTarget{.flag = hit(5), .hint = Hint{}}}},
       {"main1", "pat", {Reveal{.watches = {hit(5)}, .last = 13}}},
       {"main1", "gate1", {ItemTarget{.flag = hit(6), .last = 15, .hint = Hint{}}}},
@@ -73,7 +76,8 @@ std::vector<PlacedClip> clips() {
       // The fern hollow: the door of eight signs in the rock.
       {"main2",
        "door",
-       {Puzzle{.kind = SequenceLock{8, {4, 5, 3, 6, 1, 8, 2, 7}}, .needs = {}, .sets = opened(2), .last = 20}}},
+       {Puzzle{
+           .kind = SequenceLock{8, {4, 5, 3, 6, 1, 8, 2, 7}}, .needs = {}, .sets = opened(2), .last = 20}}},
 
       // The orchard: the apple tree, the burdock, the well and the stone arch.
       {"main3", "tree", {ItemTarget{.flag = hit(7), .last = 18, .hint = Hint{}}}},
@@ -84,9 +88,7 @@ std::vector<PlacedClip> clips() {
       {"main3", "gate2", {ItemTarget{.flag = hit(11), .last = 15, .hint = Hint{}}}},
       {"main3", "chest", untilTaken(solved(1), 8)},
       {"main3", "acorns", {Reveal{.watches = {solved(1)}, .then = {hide("zoom2")}}}},
-      {"zoom1",
-       "lock",
-       {Puzzle{.kind = CycleLock{{6, 4, 7, 2}}, .needs = {clue(1)}, .sets = solved(1)}}},
+      {"zoom1", "lock", {Puzzle{.kind = CycleLock{{6, 4, 7, 2}}, .needs = {clue(1)}, .sets = solved(1)}}},
 
       // The birch path: the door of feather and cone.
       {"main4",
@@ -94,9 +96,7 @@ std::vector<PlacedClip> clips() {
        {Puzzle{.kind = SequenceLock{2, {1, 1, 2, 1, 2, 2}}, .needs = {}, .sets = opened(3), .last = 15}}},
 
       // The standing stones: the dial gate, its close-up, and the stump whose buttons wake the caterpillar.
-      {"main5",
-       "stones",
-       {Puzzle{.kind = stoneDials(), .needs = {clue(2)}, .sets = solved(2), .last = 15}}},
+      {"main5", "stones", {Puzzle{.kind = stoneDials(), .needs = {clue(2)}, .sets = solved(2), .last = 15}}},
       {"zoom3",
        "lock",
        {Puzzle{.kind = stoneDials(), .needs = {clue(2)}, .sets = solved(2), .then = {goTo("main5")}}}},
@@ -114,24 +114,18 @@ std::vector<PlacedClip> clips() {
       // The old oak: the dug soil, the iron gate, the stone box of tiles.
       {"main6", "soil", {ItemTarget{.flag = hit(14), .hint = Hint{}}}},
       {"main6", "gate3", {ItemTarget{.flag = hit(15), .last = 15, .hint = Hint{}}}},
-      {"zoom4",
-       "lock",
-       {Puzzle{.kind = CycleLock{{3, 2, 3, 2, 3, 2}}, .needs = {}, .sets = opened(9)}}},
+      {"zoom4", "lock", {Puzzle{.kind = CycleLock{{3, 2, 3, 2, 3, 2}}, .needs = {}, .sets = opened(9)}}},
       {"iner1", "stick", {ItemTarget{.flag = hit(13), .hint = Hint{}}}},
 
       // The woodcutter's hut: a dresser of two drawers and a fish box.
       {"zoom5", "drawer", {Drawer{.flag = opened(6), .last = 10}}},
       {"zoom11", "drawer", {Drawer{.flag = opened(7), .last = 10}}},
-      {"zoom12",
-       "lock",
-       {Puzzle{.kind = CycleLock{{7, 6, 4, 2}}, .needs = {clue(4)}, .sets = solved(4)}}},
+      {"zoom12", "lock", {Puzzle{.kind = CycleLock{{7, 6, 4, 2}}, .needs = {clue(4)}, .sets = solved(4)}}},
 
       // The camp: the trunk, the map case and the cairn box. "self" is the trunk.
       {"main8", "self", {ItemTarget{.flag = hit(23), .hint = Hint{}}}},
       {"zoom6", "drawer", {Drawer{.flag = opened(8), .then = {set(clue(3))}}}},
-      {"zoom7",
-       "lock",
-       {Puzzle{.kind = CycleLock{{5, 7, 2, 4}}, .needs = {clue(5)}, .sets = solved(5)}}},
+      {"zoom7", "lock", {Puzzle{.kind = CycleLock{{5, 7, 2, 4}}, .needs = {clue(5)}, .sets = solved(5)}}},
       {"iner2",
        "lock",
        {Puzzle{.kind = CycleLock{{5, 6, 7, 2, 3, 4}}, .needs = {clue(3)}, .sets = solved(3)}}},
