@@ -4,18 +4,13 @@
 //   main5 standing stones -dials- main6 old oak -gate- main7 woodcutter's hut - main8 camp
 //   - main9 fire and the last gate - main10 lake shore
 
-#include "level/definition.h"
+#include "level/vocabulary.h"
 
 namespace levels {
 
 using namespace level;
 
 namespace {
-
-// A close-up's prize as its scene shows it: shut away on frame 1, in sight on 2, and gone on 3.
-std::vector<Kind> untilTaken(Flag shown, int pickup) {
-  return {Reveal{.watches = {shown}}, Reveal{.watches = {shown, taken(pickup)}, .last = 3}};
-}
 
 Rule use(int item, std::string at, std::string target, std::optional<int> hitArea = {}) {
   return {
@@ -183,34 +178,26 @@ Definition level07() {
                 {25, "Goggle"},
                 {26, "Key"},
                 {27, "Oxygen Masks"}},
-      .views = {{"main1"},
-                {"main2"},
-                {"main3"},
-                {"main4"},
-                {"main5"},
-                {"main6"},
-                {"main7"},
-                {"main8"},
-                {.label = "main9", .sets = {clue(4), clue(5)}},
-                {"main10"},
-                {"zoom1", "main3"},
-                {"zoom2", "main3", {clue(1)}},
-                {"zoom3", "main5"},
-                {"zoom4", "main6"},
-                {"zoom5", "main7"},
-                {"zoom6", "main8"},
-                {"zoom7", "main8"},
-                {"zoom8", "main10"},
-                {"zoom9", "main4"},
-                {"zoom10", "main6"},
-                {"zoom11", "main7"},
-                {"zoom12", "main7"},
-                {"zoom13", "main9"},
-                {"zoom14", "main5"},
-                {"zoom15", "main6"},
-                {"iner1"},
-                {"iner2"},
-                {"iner3"}},
+      .views = mapOf({.scenes = 10,
+                      .clues = {{9, {clue(4), clue(5)}}},
+                      .closeUps = {{"zoom1", "main3"},
+                                   {"zoom2", "main3", {clue(1)}},
+                                   {"zoom3", "main5"},
+                                   {"zoom4", "main6"},
+                                   {"zoom5", "main7"},
+                                   {"zoom6", "main8"},
+                                   {"zoom7", "main8"},
+                                   {"zoom8", "main10"},
+                                   {"zoom9", "main4"},
+                                   {"zoom10", "main6"},
+                                   {"zoom11", "main7"},
+                                   {"zoom12", "main7"},
+                                   {"zoom13", "main9"},
+                                   {"zoom14", "main5"},
+                                   {"zoom15", "main6"},
+                                   {"iner1"},
+                                   {"iner2"},
+                                   {"iner3"}}}),
       .rules = rules(),
       .clips = clips(),
   };
