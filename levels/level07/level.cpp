@@ -103,22 +103,29 @@ std::vector<PlacedClip> clips() {
                .sets = opened(4),
                .starts = {play("worm"), play("b1"), play("b2")},
                .then = {set(clue(2))}}}},
+      {"main5", "caterpillar", {Reveal{.watches = {opened(4)}}}},
       {"zoom14", "worm", {Reveal{.watches = {opened(4)}, .last = 10}}},
       {"zoom14", "b1", {Reveal{.watches = {opened(4)}, .last = 10}}},
       {"zoom14", "b2", {Reveal{.watches = {opened(4)}, .last = 3}}},
 
       // The old oak: the dug soil, the iron gate, the stone box of tiles.
+      {"main6", "stoneBox", holderAfar(opened(9), 13)},
       {"main6", "soil", {ItemTarget{.flag = hit(14), .hint = Hint{}}}},
       {"main6", "gate3", {ItemTarget{.flag = hit(15), .last = 15, .hint = Hint{}}}},
       {"zoom4", "lock", {Puzzle{.kind = CycleLock{{3, 2, 3, 2, 3, 2}}, .needs = {}, .sets = opened(9)}}},
       {"iner1", "stick", {ItemTarget{.flag = hit(13), .hint = Hint{}}}},
 
       // The woodcutter's hut: a dresser of two drawers and a fish box.
+      {"main7", "leftDrawer", holderAfar(opened(6), 18)},
+      {"main7", "rightDrawer", holderAfar(opened(7), 19)},
+      {"main7", "fishBox", untilTaken(solved(4), 21)},
       {"zoom5", "drawer", {Drawer{.flag = opened(6), .last = 10}}},
       {"zoom11", "drawer", {Drawer{.flag = opened(7), .last = 10}}},
       {"zoom12", "lock", {Puzzle{.kind = CycleLock{{7, 6, 4, 2}}, .needs = {clue(4)}, .sets = solved(4)}}},
 
       // The camp: the trunk, the map case and the cairn box. "self" is the trunk.
+      {"main8", "mapCase", {Reveal{.watches = {opened(8)}}}},
+      {"main8", "cairnBox", untilTaken(solved(5), 17)},
       {"main8", "self", {ItemTarget{.flag = hit(23), .hint = Hint{}}}},
       {"zoom6", "drawer", {Drawer{.flag = opened(8), .then = {set(clue(3))}}}},
       {"zoom7", "lock", {Puzzle{.kind = CycleLock{{5, 7, 2, 4}}, .needs = {clue(5)}, .sets = solved(5)}}},
@@ -133,6 +140,10 @@ std::vector<PlacedClip> clips() {
       // The lake shore: the spring, the lake and the ball box on the jetty.
       {"main10", "jug", {ItemTarget{.flag = hit(20), .last = 10, .hint = Hint{}}}},
       {"main10", "lake", {ItemTarget{.flag = hit(27), .last = 20, .hint = Hint{}}}},
+      {"main10", "ballAfar1", {Reveal{.watches = {hit(16)}}}},
+      {"main10", "ballAfar2", {Reveal{.watches = {hit(17)}}}},
+      {"main10", "ballAfar3", {Reveal{.watches = {hit(18)}}}},
+      {"main10", "ballAfar4", {Reveal{.watches = {hit(19)}}}},
       {"zoom8",
        "box",
        {AssemblyTarget{.sockets = {{"b1", hit(16)}, {"b2", hit(17)}, {"b3", hit(18)}, {"b4", hit(19)}},
