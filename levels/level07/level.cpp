@@ -56,6 +56,7 @@ CycleLock stoneDials() {
 std::vector<PlacedClip> clips() {
   return {
       {titlePage, "more_btn", {PromoLink{"links.makerSite"}}},
+      {"end", "tiles", {PromoEndPanel{}}},
 
       // The glade: the mushroom ring that turns into a lock, the hedgehog on its leaves, the hedge gate.
       {"main1",
@@ -71,8 +72,12 @@ std::vector<PlacedClip> clips() {
       // The fern hollow: the door of eight signs in the rock.
       {"main2",
        "door",
-       {Puzzle{
-           .kind = SequenceLock{8, {4, 5, 3, 6, 1, 8, 2, 7}}, .needs = {}, .sets = opened(2), .last = 20}}},
+       {Puzzle{.kind =
+                   SequenceLock{
+                       .buttons = 8, .code = {4, 5, 3, 6, 1, 8, 2, 7}, .lamps = PressLamps{.prefix = "l"}},
+               .needs = {},
+               .sets = opened(2),
+               .last = 20}}},
 
       // The orchard: the apple tree, the burdock, the well and the stone arch.
       {"main3", "tree", {ItemTarget{.flag = hit(7), .last = 18, .hint = Hint{}}}},
@@ -83,7 +88,7 @@ std::vector<PlacedClip> clips() {
         ItemTarget{.flag = hit(9), .last = 10, .hint = Hint{.clip = "tx2"}}}},
       {"main3", "gate2", {ItemTarget{.flag = hit(11), .last = 15, .hint = Hint{}}}},
       {"main3", "chest", untilTaken(solved(1), 8)},
-      {"main3", "acorns", {Reveal{.watches = {solved(1)}, .then = {hide("zoom2")}}}},
+      {"main3", "zoom2", {HotSpotHide{{solved(1)}}}},
       {"zoom1", "lock", {Puzzle{.kind = CycleLock{{6, 4, 7, 2}}, .needs = {clue(1)}, .sets = solved(1)}}},
 
       // The birch path: the door of feather and cone.
@@ -211,6 +216,7 @@ Definition level07() {
                                    {"iner3"}}}),
       .rules = rules(),
       .clips = clips(),
+      .pages = {.end = PromoEndPanel::art},
   };
 }
 
