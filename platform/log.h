@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// Lines for whoever runs the game, never for the player. Any thread may write.
+// Lines for whoever runs the game, never for the player, each with its control characters escaped. Any
+// thread may write.
 class Log {
  public:
   Log(std::ostream& traces, std::ostream& warnings) : traces_(traces), warnings_(warnings) {}

@@ -1,14 +1,18 @@
 #include "platform/settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/printable.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {
 
 using Json = nlohmann::json;
 using Values = std::map<std::string, Settings::Value>;
+
+constexpr std::size_t largestFile = 1 << 20;  // the game's own is a few kilobytes
+constexpr std::size_t longestText = 4096;     // an address, an identifier or a page
 
 void flatten(const Json& group, const std::string& prefix, Values& values) {
   if (!group.is_object() || prefix.size() > 200) throw SettingsError("expected a group of named settings");
@@ -17,11 +21,13 @@ void flatten(const Json& group, const std::string& prefix, Values& values) {
     if (value.is_boolean()) {
       values[name] = value.get<bool>();
     } else if (value.is_string()) {
+      if (value.get_ref<const std::string&>().size() > longestText)
+        throw SettingsError(quotedName(name) + " is longer than " + std::to_string(longestText) + " bytes");
       values[name] = value.get<std::string>();
     } else if (value.is_object()) {
       flatten(value, name + '.', values);
     } else {
-      throw SettingsError('"' + name + "\" must be a text, true or false");
+      throw SettingsError(quotedName(name) + " must be a text, true or false");
     }
   }
 }
@@ -29,16 +35,14 @@ void flatten(const Json& group, const std::string& prefix, Values& values) {
 // Hands the file's settings to `take`, and puts the file's name before any complaint.
 void read(const std::filesystem::path& file, const auto& take) {
   try {
-    std::ifstream stream(file);
-    if (!stream) throw SettingsError("cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
+    const std::optional<std::string> text = readRegularFile(file, largestFile, Links::Follow);
+    if (!text) throw SettingsError("there is no such file");
     Values values;
-    flatten(Json::parse(text.str(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true), "",
-            values);
+    flatten(Json::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true), "", values);
     take(values);
   } catch (const std::exception& error) {
-    throw SettingsError(file.string() + ": " + error.what());
+    // The name and the complaint may hold whatever the file does.
+    throw SettingsError(printable(file.string() + ": " + error.what()));
   }
 }
 
@@ -56,9 +60,9 @@ void Settings::overrideFrom(const std::filesystem::path& file) {
 
 void Settings::set(const std::string& name, Value value) {
   const auto known = values_.find(name);
-  if (known == values_.end()) throw SettingsError("there is no setting \"" + name + '"');
+  if (known == values_.end()) throw SettingsError("there is no setting " + quotedName(name));
   if (known->second.index() != value.index()) {
-    throw SettingsError('"' + name + "\" must be " +
+    throw SettingsError(quotedName(name) + " must be " +
                         (std::holds_alternative<bool>(value) ? "a text" : "true or false"));
   }
   known->second = std::move(value);

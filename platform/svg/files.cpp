@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include "platform/art_library.h"
+#include "platform/regular_file.h"
 
 namespace platform::svg {
 namespace {
 
 using namespace std::string_view_literals;
+
+constexpr std::size_t largestFile = 8 << 20;  // a hundred times the largest drawing
 
 constexpr std::array drawnTags{"g"sv,    "use"sv,     "path"sv,     "rect"sv, "circle"sv,
                                "line"sv, "ellipse"sv, "polyline"sv, "text"sv, "polygon"sv};
@@ -78,24 +79,42 @@ void Element::fail(const std::string& why) const {
 
 const File& Files::open(const std::filesystem::path& path) {
   if (const auto known = files_.find(path.string()); known != files_.end()) return *known->second;
-  if (path.is_absolute() || path.string().starts_with("..")) {
-    throw ArtError(path.string() + ": lies outside the game's files");
+  const auto outside = [&path] { return ArtError(path.string() + ": lies outside the game's files"); };
+  if (path.is_absolute() || path.string().starts_with("..")) throw outside();
+  // A link is followed only as far as the game's own files reach.
+  std::error_code missing;
+  const std::filesystem::path resolved = std::filesystem::canonical(root_ / path, missing);
+  if (missing) throw ArtError(path.string() + ": cannot be read (" + missing.message() + ')');
+  if (std::mismatch(realRoot().begin(), realRoot().end(), resolved.begin(), resolved.end()).first !=
+      realRoot().end())
+    throw outside();
+  std::optional<std::string> source;
+  try {
+    source = readRegularFile(resolved, largestFile, Links::Refuse);
+  } catch (const FileError& error) {
+    throw ArtError(path.string() + ": cannot be read (" + error.what() + ')');
   }
-  std::ifstream stream(root_ / path, std::ios::binary);
-  if (!stream) throw ArtError(path.string() + ": cannot be read");
-  std::ostringstream source;
-  source << stream.rdbuf();
+  if (!source) throw ArtError(path.string() + ": cannot be read");
 
   auto file = std::make_unique<File>();
   file->path = path;
   file->number = files_.size();
-  file->source = std::move(source).str();
+  file->source = std::move(*source);
   const pugi::xml_parse_result parsed = file->document.load_buffer(file->source.data(), file->source.size());
   if (!parsed) throw ArtError(place(*file, parsed.offset) + ": " + parsed.description());
   const Element root{file.get(), file->document.document_element()};
   if (!root.is("svg")) root.fail("expected <svg>");
   survey(*file, root.node, 0);
   return *files_.emplace(path.string(), std::move(file)).first->second;
+}
+
+const std::filesystem::path& Files::realRoot() {
+  if (realRoot_.empty()) {
+    std::error_code missing;
+    realRoot_ = std::filesystem::canonical(root_, missing);
+    if (missing) realRoot_ = std::filesystem::absolute(root_).lexically_normal();
+  }
+  return realRoot_;
 }
 
 Element Files::find(std::string_view reference) {
