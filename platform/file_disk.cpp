@@ -4,10 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <utility>
+
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {
@@ -15,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto retryPause = std::chrono::seconds(1);
+constexpr std::size_t largestStore = 8 << 20;  // a thousand times what a level keeps
 
 class Descriptor {
  public:
@@ -51,10 +51,22 @@ void replaceAtomically(const fs::path& path, std::string_view text) {
   folder.lock();  // a second copy of the game would write into the same draft
   const fs::path draft = path.string() + ".new";
   const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  file.write(text);
-  file.sync();
-  fs::rename(draft, path);
+  try {
+    file.write(text);
+    file.sync();
+    fs::rename(draft, path);
+  } catch (const std::system_error&) {
+    // A part written holds space that a full disk needs for the other stores.
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw;
+  }
   folder.sync();
+}
+
+bool present(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 }  // namespace
@@ -65,12 +77,7 @@ FileDisk::FileDisk(fs::path folder, Log& log)
       writer_([this](const std::stop_token& stop) { work(stop); }) {}
 
 std::optional<std::string> FileDisk::read(const std::string& name) {
-  std::error_code ignored;
-  if (!fs::exists(folder_ / name, ignored)) return std::nullopt;
-  std::ostringstream text;
-  if (fs::is_regular_file(folder_ / name, ignored))
-    text << std::ifstream(folder_ / name, std::ios::binary).rdbuf();
-  return std::move(text).str();
+  return readRegularFile(folder_ / name, largestStore, Links::Refuse);
 }
 
 void FileDisk::replace(const std::string& name, std::string text) {
@@ -78,21 +85,52 @@ void FileDisk::replace(const std::string& name, std::string text) {
   // Only the newest write may be overtaken, or this text would land before what was saved in between.
   if (!waiting_.empty() && waiting_.back().name == name) waiting_.pop_back();
   waiting_.push_back({name, std::move(text)});
+  ++asked_;
   wake_.notify_one();
 }
 
-std::string FileDisk::setAside(const std::string& name) {
-  std::error_code failed;
+void FileDisk::awaitReplaced() {
+  std::unique_lock lock(mutex_);
+  landed_.wait(lock, [this, wanted = asked_] { return tried_ >= wanted; });
+}
+
+Disk::Aside FileDisk::setAside(const std::string& name) {
+  Aside aside = moveAside(name);
+  if (!aside.fault.empty()) {
+    const std::scoped_lock lock(mutex_);
+    unmoved_.insert(name);
+  }
+  return aside;
+}
+
+Disk::Aside FileDisk::moveAside(const std::string& name) const {
   fs::path aside = folder_ / (name + ".broken");
-  for (int number = 2; fs::exists(aside, failed); ++number)
+  for (int number = 2; present(aside); ++number)
     aside = folder_ / (name + ".broken" + std::to_string(number));
+  std::error_code failed;
   fs::rename(folder_ / name, aside, failed);
-  return (failed ? folder_ / name : aside).string();
+  if (failed) return {.fault = failed.message()};
+  return {.keptAs = aside.string()};
+}
+
+void FileDisk::clearTheWay(const std::string& name) {
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!unmoved_.contains(name)) return;
+  }
+  const Aside aside = present(folder_ / name) ? moveAside(name) : Aside{};
+  if (!aside.fault.empty())
+    throw std::runtime_error("the file there cannot be read, nor set aside (" + aside.fault + ')');
+  if (!aside.keptAs.empty())
+    log_.warn("The save " + name + " that could not be read is kept as " + aside.keptAs);
+  const std::scoped_lock lock(mutex_);
+  unmoved_.erase(name);
 }
 
 void FileDisk::work(const std::stop_token& stop) {
   std::vector<Write> unwritten;
   for (bool last = false; !last;) {
+    std::uint64_t taken = 0;
     {
       std::unique_lock lock(mutex_);
       const auto anyWaiting = [this] { return !waiting_.empty(); };
@@ -103,8 +141,14 @@ void FileDisk::work(const std::stop_token& stop) {
       }
       last = stop.stop_requested();
       for (Write& write : std::exchange(waiting_, {})) unwritten.push_back(std::move(write));
+      taken = asked_;
     }
     unwritten = attempt(std::move(unwritten));
+    {
+      const std::scoped_lock lock(mutex_);
+      tried_ = taken;
+    }
+    landed_.notify_all();
   }
 }
 
@@ -112,18 +156,42 @@ std::vector<FileDisk::Write> FileDisk::attempt(std::vector<Write> writes) {
   std::vector<Write> failed;
   for (Write& write : writes) {
     std::erase_if(failed, [&](const Write& older) { return older.name == write.name; });
+    const fs::path path = folder_ / write.name;
+    std::string fault;
     try {
-      replaceAtomically(folder_ / write.name, write.text);
+      clearTheWay(write.name);
+      replaceAtomically(path, write.text);
+      continue;
     } catch (const std::system_error& error) {
-      if (!std::exchange(failing_, true)) {
-        log_.warn("Cannot save " + (folder_ / write.name).string() + ": " + error.code().message() +
-                  "; will keep trying");
+      if (error.code() == std::errc::not_a_directory) {
+        reportLost(path);
+        continue;
       }
-      failed.push_back(std::move(write));
+      fault = error.code().message();
+    } catch (const std::runtime_error& error) {
+      fault = error.what();
     }
+    if (!std::exchange(failing_, true))
+      log_.warn("Cannot save " + path.string() + ": " + fault + "; will keep trying");
+    failed.push_back(std::move(write));
   }
   failing_ = !failed.empty();
   return failed;
+}
+
+// Trying again would not help, so this is said once, and the write is dropped.
+void FileDisk::reportLost(const fs::path& file) {
+  const fs::path folder = file.parent_path();
+  fs::path blocker = folder;
+  for (fs::path above = folder; above != above.parent_path(); above = above.parent_path()) {
+    if (present(above)) {
+      blocker = above;
+      break;
+    }
+  }
+  if (!lost_.insert(blocker).second) return;
+  log_.warn("Cannot keep the saves in " + folder.string() + ": " + blocker.string() +
+            " is not a folder, so nothing is saved there");
 }
 
 }  // namespace platform

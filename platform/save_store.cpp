@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 namespace {
 
@@ -61,14 +63,23 @@ SaveStore& SaveFolder::open(const std::string& name) {
     if (known == file) return store;
   }
   SaveStore& store = stores_.emplace_back(file, SaveStore{}).second;
-  if (const std::optional<std::string> text = disk_.read(file)) {
+  std::string fault;
+  try {
+    const std::optional<std::string> text = disk_.read(file);
+    if (!text) return store;
     const Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (json.is_object()) {
       for (const auto& [key, value] : json.items()) store.values_[key] = fromJson(value);
-    } else {
-      log_.warn("The save " + file + " cannot be read; it is kept as " + disk_.setAside(file));
+      return store;
     }
+  } catch (const FileError& error) {
+    fault = std::string(" (") + error.what() + ')';
   }
+  const Disk::Aside aside = disk_.setAside(file);
+  log_.warn("The save " + file + " cannot be read" + fault +
+            (aside.fault.empty()
+                 ? "; it is kept as " + aside.keptAs
+                 : ", nor set aside (" + aside.fault + "); nothing is saved over it until it can be"));
   return store;
 }
 
@@ -79,6 +90,10 @@ void SaveFolder::commit() {
     for (const auto& [key, value] : store.values_) json[key] = std::visit(ToJson{}, value);
     disk_.replace(file, json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
   }
+}
+
+void SaveFolder::awaitWritten() {
+  disk_.awaitReplaced();
 }
 
 }  // namespace platform

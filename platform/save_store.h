@@ -48,6 +48,9 @@ class SaveFolder {
   // Called between handlers, never inside one, so that what belongs together is saved together. Stores
   // are written in the order they were opened: the shell's reward lands before the level's wipe.
   void commit();
+  // Returns once what was committed has landed on the disk, or has failed and been reported. What a frame
+  // shows waits for this, so that a kill loses nothing that was shown.
+  void awaitWritten();
 
  private:
   Disk& disk_;

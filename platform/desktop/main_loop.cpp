@@ -62,6 +62,7 @@ std::optional<Millis> MainLoop::refresh() {
 }
 
 void MainLoop::show() {
+  runtime_.saves.awaitWritten();  // a kill loses nothing that was shown
   const bool shown = painter_.show(runtime_.stage, std::exchange(exposed_, false));
   window_.showHand(runtime_.stage.showsHand());
   painter_.lookAhead(runtime_.stage);

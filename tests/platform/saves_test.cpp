@@ -1,5 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,25 +138,31 @@ TEST_F(Saving, EachBrokenFileIsKeptUnderANameOfItsOwn) {
   }
 }
 
-// Unlike permissions, a limit on file sizes also binds root.
-class FullDisk {
- public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit tight{4, usual_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &tight);
+// Nothing outside the game's own files is read, nor anything that would make it wait or fill its memory.
+TEST_F(Saving, AStoreThatIsNoRegularFileOfItsOwnIsSetAsideUnread) {
+  namespace fs = std::filesystem;
+  const Scratch elsewhere;
+  const fs::path store = scratch.path() / "room1.json";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { fs::create_symlink(elsewhere.write("mine.json", R"({"coins": 5})"), store); },
+       "(a symbolic link)"},
+      {[&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }, "(not a regular file)"},
+      {[&] { scratch.write("room1.json", std::string(9 << 20, ' ')); }, "(larger than 8 MiB)"}};
+  for (const auto& [make, why] : cases) {
+    SCOPED_TRACE(why);
+    warnings.str("");
+    make();
+    const fs::file_type type = fs::symlink_status(store).type();
+    EXPECT_TRUE(Saves(scratch, log).folder.open("room1").empty());
+    EXPECT_THAT(warnings.str(), HasSubstr("room1.json cannot be read " + why));
+    EXPECT_EQ(fs::symlink_status(scratch.path() / "room1.json.broken").type(), type);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(store)));
+    fs::remove(scratch.path() / "room1.json.broken");
   }
-  ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, handler_);
-  }
+  EXPECT_EQ(elsewhere.read("mine.json"), R"({"coins": 5})");
+}
 
- private:
-  void (*handler_)(int);
-  rlimit usual_{};
-};
-
-TEST_F(Saving, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgainUnasked) {
+TEST_F(Saving, AFailedWriteKeepsTheOldFileLeavesNoDraftIsReportedOnceAndIsTriedAgainUnasked) {
   scratch.write("room1.json", "old");
   {
     FileDisk disk(scratch.path(), log);
@@ -164,12 +170,14 @@ TEST_F(Saving, AFailedWriteKeepsTheOldFileIsReportedOnceAndIsTriedAgainUnasked) 
       const FullDisk full;
       for (const std::string text : {"first try", "second try", "third try"}) {
         disk.replace("room1.json", text);
-        ASSERT_TRUE(eventually([&] { return scratch.read("room1.json.new") == text.substr(0, 4); }));
+        disk.awaitReplaced();
+        EXPECT_EQ(scratch.read("room1.json"), "old");
+        EXPECT_FALSE(exists(scratch.path() / "room1.json.new")) << "a part written holds its space";
       }
       // Once another file has landed, the round with the last failure is over.
       disk.replace("tiny", "ok");
-      ASSERT_TRUE(eventually([&] { return scratch.read("tiny") == "ok"; }));
-      EXPECT_EQ(scratch.read("room1.json"), "old");
+      disk.awaitReplaced();
+      EXPECT_EQ(scratch.read("tiny"), "ok");
     }
     EXPECT_TRUE(eventually([&] { return scratch.read("room1.json") == "third try"; }));
   }

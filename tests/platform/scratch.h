@@ -1,6 +1,13 @@
 #pragma once
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -46,6 +53,70 @@ class ScratchArt {
 
  public:
   ArtLibrary library{folder_.path()};
+};
+
+// Unlike permissions, a limit on file sizes also binds root.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room = 4) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit tight{room, usual_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit usual_{};
+};
+
+// A folder in which nothing can be made, moved or removed while this lasts. Root, whom permissions do not
+// bind, is held by the flag that makes it immutable, where the file system has one.
+class FrozenFolder {
+ public:
+  explicit FrozenFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::permissions(folder_,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    setImmutable(true);
+  }
+  FrozenFolder(const FrozenFolder&) = delete;
+  FrozenFolder& operator=(const FrozenFolder&) = delete;
+  ~FrozenFolder() { thaw(); }
+
+  // Whether it really is frozen: some file systems have no such flag.
+  bool holds() const {
+    const std::filesystem::path probe = folder_ / "probe";
+    const int made = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (made < 0) return true;
+    ::close(made);
+    ::unlink(probe.c_str());
+    return false;
+  }
+  void thaw() {
+    setImmutable(false);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+
+ private:
+  void setImmutable(bool immutable) const {
+    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    if (folder >= 0 && ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ::ioctl(folder, FS_IOC_SETFLAGS, &flags);
+    }
+    if (folder >= 0) ::close(folder);
+  }
+
+  std::filesystem::path folder_;
 };
 
 // Waits for what another thread or process does.

@@ -1,6 +1,7 @@
 #include "tools/playtest/bench.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "tools/playtest/enter.h"
 #include "tools/playtest/process_meter.h"
 #include "tools/playtest/script.h"
+#include "tools/playtest/temporary_folder.h"
 
 namespace playtest {
 namespace {
@@ -39,10 +41,11 @@ struct Series {
 
 class Bench {
  public:
-  Bench(platform::ArtLibrary& art, std::ostream& out) : out_(out), playthrough_(art) {}
+  Bench(platform::ArtLibrary& art, std::ostream& out)
+      : out_(out), playthrough_(art, {.saves = saves_.path()}) {}
 
   void start() {
-    playthrough_.memory.files["room1.json"] = R"({"coinPoint":100000})";
+    std::ofstream(saves_.path() / "room1.json") << R"({"coinPoint":100000})";
     playthrough_.start();
     show();
     row("start to the first frame", millisSinceLaunch(), "ms", "250");
@@ -130,7 +133,9 @@ class Bench {
          << std::endl;
   }
 
+  // On a real disk, since each frame waits for what it shows to be saved.
   bool show() {
+    playthrough_.runtime().saves.awaitWritten();
     const bool shown = painter_->show(playthrough_.runtime().stage);
     painter_->lookAhead(playthrough_.runtime().stage);
     return shown;
@@ -184,6 +189,7 @@ class Bench {
 
   std::ostream& out_;
   desktop::Window window_{"Brindlecove bench", 1280, 768};
+  TemporaryFolder saves_;
   Playthrough playthrough_;
   std::optional<desktop::WindowPainter> painter_{std::in_place, window_};
   Series titles_{100};

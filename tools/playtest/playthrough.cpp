@@ -31,6 +31,7 @@ void Playthrough::start() {
 }
 
 void Playthrough::shot(const std::filesystem::path& file) {
+  runtime_->saves.awaitWritten();
   if (!painter_) painter_.emplace(1280, 768);
   painter_->paint(runtime_->stage);
   painter_->lookAhead(runtime_->stage);
@@ -38,6 +39,7 @@ void Playthrough::shot(const std::filesystem::path& file) {
 }
 
 std::string Playthrough::state() {
+  runtime_->saves.awaitWritten();  // as a frame would, so that a kill loses nothing it prints
   nlohmann::ordered_json state{{"screen", game_->screen()},
                                {"label", nullptr},
                                {"coins", static_cast<std::int64_t>(game_->coins())},
