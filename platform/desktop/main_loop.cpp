@@ -62,8 +62,9 @@ std::optional<Millis> MainLoop::refresh() {
 }
 
 void MainLoop::show() {
-  runtime_.saves.awaitWritten();  // a kill loses nothing that was shown
-  const bool shown = painter_.show(runtime_.stage, std::exchange(exposed_, false));
+  // The picture is painted while the disk writes, and shown once what it shows is saved.
+  const auto saved = [this] { runtime_.saves.awaitWritten(); };
+  const bool shown = painter_.show(runtime_.stage, std::exchange(exposed_, false), saved);
   window_.showHand(runtime_.stage.showsHand());
   painter_.lookAhead(runtime_.stage);
   if (shown) nextFrame_ = runtime_.stage.clock().now() + window_.refreshPeriod();

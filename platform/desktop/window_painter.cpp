@@ -35,7 +35,7 @@ paint::PixelView WindowPainter::target() {
           cairo_image_surface_get_stride(own_.get())};
 }
 
-bool WindowPainter::show(const Stage& stage, bool whole) {
+bool WindowPainter::show(const Stage& stage, bool whole, const std::function<void()>& ready) {
   const paint::PixelView pixels = target();
   const StageFit fit(pixels.width, pixels.height);
   if (!same(pixels, painted_)) {
@@ -50,6 +50,7 @@ bool WindowPainter::show(const Stage& stage, bool whole) {
     box.y += fit.box().y;
   }
   if (whole) boxes = {{0, 0, pixels.width, pixels.height}};
+  if (ready && !boxes.empty()) ready();
   if (own_) {
     window_.present(own_.get(), boxes);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/desktop/stage_fit.h"
 #include "platform/desktop/window.h"
 #include "platform/paint/painter.h"
@@ -15,7 +17,8 @@ class WindowPainter {
   explicit WindowPainter(Window& window, DrawingPtr surround = nullptr);
 
   // Returns whether anything was shown. `whole` shows all of it again, as after the window was covered.
-  bool show(const Stage& stage, bool whole = false);
+  // `ready` runs between the painting and the showing of a change, which waits for it.
+  bool show(const Stage& stage, bool whole = false, const std::function<void()>& ready = {});
   void lookAhead(const Stage& stage) { painter_.lookAhead(stage); }
 
  private:

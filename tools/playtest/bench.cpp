@@ -135,8 +135,8 @@ class Bench {
 
   // On a real disk, since each frame waits for what it shows to be saved.
   bool show() {
-    playthrough_.runtime().saves.awaitWritten();
-    const bool shown = painter_->show(playthrough_.runtime().stage);
+    const bool shown = painter_->show(playthrough_.runtime().stage, false,
+                                      [this] { playthrough_.runtime().saves.awaitWritten(); });
     painter_->lookAhead(playthrough_.runtime().stage);
     return shown;
   }
