@@ -85,9 +85,7 @@ const File& Files::open(const std::filesystem::path& path) {
   std::error_code missing;
   const std::filesystem::path resolved = std::filesystem::canonical(root_ / path, missing);
   if (missing) throw ArtError(path.string() + ": cannot be read (" + missing.message() + ')');
-  if (std::mismatch(realRoot().begin(), realRoot().end(), resolved.begin(), resolved.end()).first !=
-      realRoot().end())
-    throw outside();
+  if (!inside(resolved)) throw outside();
   std::optional<std::string> source;
   try {
     source = readRegularFile(resolved, largestFile, Links::Refuse);
@@ -108,13 +106,18 @@ const File& Files::open(const std::filesystem::path& path) {
   return *files_.emplace(path.string(), std::move(file)).first->second;
 }
 
-const std::filesystem::path& Files::realRoot() {
-  if (realRoot_.empty()) {
-    std::error_code missing;
-    realRoot_ = std::filesystem::canonical(root_, missing);
-    if (missing) realRoot_ = std::filesystem::absolute(root_).lexically_normal();
+bool Files::inside(const std::filesystem::path& resolved) {
+  if (realFolders_.empty()) {
+    for (const std::filesystem::path& folder : {root_, root_ / "art", root_ / "levels"}) {
+      std::error_code missing;
+      if (std::filesystem::path real = std::filesystem::canonical(folder, missing); !missing)
+        realFolders_.push_back(std::move(real));
+    }
   }
-  return realRoot_;
+  return std::ranges::any_of(realFolders_, [&resolved](const std::filesystem::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), resolved.begin(), resolved.end()).first ==
+           folder.end();
+  });
 }
 
 Element Files::find(std::string_view reference) {

@@ -49,13 +49,13 @@ class Files {
 
  private:
   const File& open(const std::filesystem::path& path);
-  // The root with every link in it resolved.
-  const std::filesystem::path& realRoot();
+  // Whether a path with every link resolved lies in the root, or in its art or its levels wherever they are.
+  bool inside(const std::filesystem::path& resolved);
   bool structured(const Element& element, int depth);
   bool holdsStructure(const Element& element, int depth);
 
   std::filesystem::path root_;
-  std::filesystem::path realRoot_;
+  std::vector<std::filesystem::path> realFolders_;
   std::map<std::string, std::unique_ptr<File>> files_;
   std::map<std::pair<const File*, std::string>, Element> followed_;
   std::map<pugi::xml_node, bool> holdsStructure_;
