@@ -85,9 +85,8 @@ Outcome runGame(const std::vector<std::string>& options) {
     // Should it read without end, it runs out of memory soon; should it wait for ever, it is ended.
 #ifdef __SANITIZE_ADDRESS__
     // The sanitizer's shadow needs more address space than any such limit allows.
-    const char* options = std::getenv("ASAN_OPTIONS");
-    ::setenv("ASAN_OPTIONS", ((options ? options + std::string(":") : "") + "hard_rss_limit_mb=2048").c_str(),
-             1);
+    const char* given = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", ((given ? given + std::string(":") : "") + "hard_rss_limit_mb=2048").c_str(), 1);
 #else
     const rlimit memory{2L << 30, 2L << 30};
     ::setrlimit(RLIMIT_AS, &memory);
