@@ -408,7 +408,7 @@ TEST_F(Mishaps, AHostileSettingsFileIsRefusedInOnePrintableLine) {
        R"(no setting "\x1b[2J\x1b]0;owned\x07")"},
       {scratch.write("address.json", R"({"network": {"address": ")" + std::string(60'000, 'a') + "\"}}"),
        R"("network.address" is longer than 4096 bytes)"},
-      {scratch.write("name.json", '{' + std::string(60'000, 'b') + "}"), "line 1"},
+      {scratch.write("name.json", "{\"" + std::string(60'000, 'b') + "\": true}"), "... (60000 bytes)"},
   };
   for (const auto& [file, complaint] : cases) {
     SCOPED_TRACE(file);
