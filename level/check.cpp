@@ -48,7 +48,11 @@ std::string faultOf(const Rect& box) {
 
 class Checker : public KindCheck {
  public:
-  Checker(const Definition& definition, const LevelArt& art) : definition_(definition), art_(art) {
+  // Only names: whether the art has each object and part that the declaration uses, and no other fault.
+  enum class Scope { Everything, Names };
+
+  Checker(const Definition& definition, const LevelArt& art, Scope scope = Scope::Everything)
+      : definition_(definition), art_(art), scope_(scope) {
     for (const FlagRange& range : definition.flags)
       declared_.insert(declared_.end(), range.flags.begin(), range.flags.end());
   }
@@ -62,13 +66,17 @@ class Checker : public KindCheck {
     return faults_;
   }
 
+  std::vector<std::string> runOnNames() {
+    for (const View& view : definition_.views) checkWaysBack(view);
+    for (const PlacedClip& clip : definition_.clips) checkClip(clip);
+    return faults_;
+  }
+
   // ---- What a kind may ask
   const Clip& clip() const override { return *clip_; }
 
   void require(bool holds, const std::string& fault) override {
-    const std::string line = "level " + std::to_string(definition_.number) + ", " + view_ +
-                             (name_.empty() ? "" : ", " + name_) + ": " + fault;
-    if (!holds && std::ranges::find(faults_, line) == faults_.end()) faults_.push_back(line);
+    if (scope_ == Scope::Everything) requireName(holds, fault);
   }
 
   void requireDeclared(const Condition& condition) override {
@@ -99,7 +107,7 @@ class Checker : public KindCheck {
 
   const Clip* requirePart(const std::string& name) override {
     const Clip* part = clip_->child(name);
-    require(part, "lacks its part " + name + " on frame " + std::to_string(clip_->frame()));
+    requireName(part, "lacks its part " + name + " on frame " + std::to_string(clip_->frame()));
     return part;
   }
 
@@ -115,13 +123,31 @@ class Checker : public KindCheck {
     name_ = name;
   }
 
+  // The check's fault names the level and the view; a load's names the file, as a broken file's does.
+  std::string where() const {
+    if (scope_ == Scope::Everything)
+      return "level " + std::to_string(definition_.number) + ", " + view_ +
+             (name_.empty() ? "" : ", " + name_);
+    const auto panel = std::ranges::find(definition_.pages.panels, view_, &Panel::name);
+    const std::string file = panel != definition_.pages.panels.end()
+                                 ? panel->art
+                                 : "levels/" + definition_.folder() + '/' + view_ + ".svg";
+    return file + (name_.empty() ? "" : ": " + name_);
+  }
+
+  void requireName(bool holds, const std::string& fault) {
+    if (holds) return;
+    const std::string line = where() + ": " + fault;
+    if (std::ranges::find(faults_, line) == faults_.end()) faults_.push_back(line);
+  }
+
   DrawingPtr findInView(const std::string& name) {
     const auto frame = art_.frames.find(view_);
     const auto panel = art_.panels.find(view_);
     DrawingPtr found = frame != art_.frames.end()   ? findDrawing(frame->second, name)
                        : panel != art_.panels.end() ? findDrawing(panel->second, name)
                                                     : nullptr;
-    require(found != nullptr, "the art has no " + name);
+    requireName(found != nullptr, "the art has no " + name);
     return found;
   }
 
@@ -129,11 +155,15 @@ class Checker : public KindCheck {
     require(definition_.view(label), "leads to " + label + ", which is no view");
   }
 
-  void checkView(const View& view) {
+  void checkWaysBack(const View& view) {
     about(view.label, "");
-    requireDeclared(view.sets);
     if (view.inspects()) requireInView("closeBtn1");
     if (linksToCloseUp(view.label)) requireInView("backbtn");
+  }
+
+  void checkView(const View& view) {
+    checkWaysBack(view);
+    requireDeclared(view.sets);
     if (linksToCloseUp(view.label) || !view.back.empty()) requireLabel(view.back);
 
     // An object that moves need be a fair target on only one of its frames.
@@ -263,6 +293,7 @@ class Checker : public KindCheck {
 
   const Definition& definition_;
   const LevelArt& art_;
+  const Scope scope_;
   Flags declared_;
   std::set<int> pickups_;
   std::string view_;
@@ -279,6 +310,10 @@ std::vector<std::string> check(platform::ArtLibrary& library, const Definition& 
   } catch (const platform::ArtError& error) {
     return {error.what()};
   }
+}
+
+std::vector<std::string> missingNames(const Definition& definition, const LevelArt& art) {
+  return Checker(definition, art, Checker::Scope::Names).runOnNames();
 }
 
 }  // namespace level

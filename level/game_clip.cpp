@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "level/attach.h"
+#include "level/check.h"
 #include "level/play_screen.h"
 
 namespace level {
@@ -15,13 +16,21 @@ namespace {
 
 constexpr double effectsVolume = 0.4;
 
+// A level whose art lacks what its declaration names could be played but not won, so it fails to load.
+LevelArt loadArt(platform::ArtLibrary& library, const Definition& definition) {
+  LevelArt art(library, definition);
+  if (const std::vector<std::string> missing = missingNames(definition, art); !missing.empty())
+    throw platform::ArtError(missing.front());
+  return art;
+}
+
 }  // namespace
 
 GameClip::GameClip(platform::Runtime& runtime, const Definition& definition)
     : runtime_(runtime),
       definition_(definition),
       library_(runtime.art.root()),
-      art_(library_, definition),
+      art_(loadArt(library_, definition)),
       sharedobj_(runtime.saves.open(definition.folder() + '/' + definition.store)),
       data_(definition, sharedobj_),
       inventory_(definition, sharedobj_) {}

@@ -209,10 +209,14 @@ TEST_F(Mishaps, ALevelWithSpoiltArtFailsToLoadCanBeLeftAndKeepsItsSave) {
   const auto link = [](const fs::path& target) {
     return [target](const fs::path& file) { create_symlink(target, file); };
   };
+  // The kitchen's drawer, which holds the screwdriver, under another name.
+  std::string kitchen = platform::Scratch::textOf(app::gameFiles() / "levels/level01/zoom13.svg");
+  kitchen.replace(kitchen.find(R"(data-name="drawer")"), 18, R"(data-name="drawr")");
   const struct {
     std::string file;
     std::optional<std::string> text;                 // without one it is missing
     std::function<void(const fs::path&)> make = {};  // or else this makes it
+    std::string fault = {};                          // what the line says after the file's name
   } cases[] = {
       {"", {}},
       {"zoom1.svg", {}},
@@ -223,12 +227,13 @@ TEST_F(Mishaps, ALevelWithSpoiltArtFailsToLoadCanBeLeftAndKeepsItsSave) {
       {"main3.svg", {}, link(outside)},
       {"main4.svg", {}, link(pipe)},
       {"zoom2.svg", {}, [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
-      {"zoom3.svg", "<svg xmlns='http://www.w3.org/2000/svg'>" + std::string(9 << 20, ' ') + "</svg>"}};
+      {"zoom3.svg", "<svg xmlns='http://www.w3.org/2000/svg'>" + std::string(9 << 20, ' ') + "</svg>"},
+      {"zoom13.svg", kitchen, {}, ": drawer: the art has no drawer"}};
   Playthrough earlier(art);
   earlier.start();
   play(earlier, before(8));
 
-  for (const auto& [file, text, make] : cases) {
+  for (const auto& [file, text, make, fault] : cases) {
     SCOPED_TRACE(file);
     const platform::Scratch game;
     for (const std::string folder : {"art", "levels"})
@@ -243,7 +248,7 @@ TEST_F(Mishaps, ALevelWithSpoiltArtFailsToLoadCanBeLeftAndKeepsItsSave) {
 
     EXPECT_THROW(playtest::obey(playthrough, "enter 1", std::cout), playtest::Failure);
     EXPECT_THAT(playthrough.traces.str(),
-                testing::ContainsRegex("Level 1 failed to load: .*level01/" + file));
+                testing::ContainsRegex("Level 1 failed to load: .*level01/" + file + fault));
     EXPECT_NO_THROW(playtest::obey(playthrough, "enter 2", std::cout));
     EXPECT_EQ(playthrough.memory.files[levelStore], earlier.memory.files[levelStore]);
   }

@@ -27,9 +27,11 @@ class Scratch : public playtest::TemporaryFolder {
     return path() / name;
   }
 
-  std::string read(const std::string& name) const {
+  std::string read(const std::string& name) const { return textOf(path() / name); }
+
+  static std::string textOf(const std::filesystem::path& file) {
     std::ostringstream text;
-    text << std::ifstream(path() / name).rdbuf();
+    text << std::ifstream(file).rdbuf();
     return text.str();
   }
 };
