@@ -61,7 +61,13 @@ class MainLoops : public testing::Test {
   ScratchArt art;
   Settings settings{scratch.write("settings.json", "{}")};
   playtest::HeadlessDevice device;
-  MemoryDisk disk;
+  // Tells when a frame waits for it.
+  struct WatchedDisk : MemoryDisk {
+    void awaitReplaced() override {
+      if (awaited) awaited();
+    }
+    Callback awaited;
+  } disk;
   Log log{std::cout, std::cerr};
   Runtime runtime{art.library, settings, device.on(1), disk, log};
   Clip& view = runtime.stage.root().add(art.draw(R"(
@@ -140,6 +146,25 @@ TEST_F(MainLoops, FitsTheStageToAnyWindowWithTheSurroundAroundItAndTheMouseAndFi
     EXPECT_EQ(heard,
               margins ? "lamp lamp-out door door-out door door-out " : "lamp lamp-out door door door-out ");
   }
+}
+
+// So that a kill loses nothing that was shown. A frame that shows nothing new waits for nothing.
+TEST_F(MainLoops, AFrameThatShowsAChangeWaitsForWhatWasSavedBeforeIt) {
+  SaveStore& store = runtime.saves.open("room1");
+  view["lamp"].on(Pointer::Tap, "save", [&] {
+    store.set("lit", true);
+    view["lamp"].visible = false;
+  });
+  std::vector<std::string> savedAtEachWait;
+  disk.awaited = [&] { savedAtEachWait.push_back(disk.files["room1.json"]); };
+  runFor(20);
+  savedAtEachWait.clear();
+  runFor(100);
+  EXPECT_THAT(savedAtEachWait, testing::IsEmpty());
+  click(0, SDL_BUTTON_LEFT, 10, 10);
+  runFor(20);
+  EXPECT_THAT(savedAtEachWait, testing::ElementsAre("{\"lit\":true}\n"));
+  EXPECT_EQ(pixel(10, 10), 0x0000ffu) << "the lamp is gone";
 }
 
 TEST_F(MainLoops, ReportsTheBackKeyAndFocusOncePerChangeAndQuits) {
