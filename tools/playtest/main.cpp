@@ -2,6 +2,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/game_files.h"
 #include "level/check.h"
@@ -43,11 +44,12 @@ void addRun(CLI::App& tool, platform::ArtLibrary& art) {
   run->callback([options, &art] {
     std::ifstream file(options->script);
     if (options->script != "-" && !file) throw Failure("cannot read " + options->script);
-    const playtest::TemporaryFolder fresh;
-    playtest::Playthrough playthrough(
-        art, {.saves = options->saves.empty() ? fresh.path().string() : options->saves,
-              .services = !options->noServices,
-              .warnings = &std::cerr});
+    // Made only when wanted, since a killed run leaves it behind.
+    std::optional<playtest::TemporaryFolder> fresh;
+    if (options->saves.empty()) fresh.emplace();
+    playtest::Playthrough playthrough(art, {.saves = fresh ? fresh->path().string() : options->saves,
+                                            .services = !options->noServices,
+                                            .warnings = &std::cerr});
     if (!options->date.empty()) playthrough.options.dayOfMonth = dayOf(options->date);
     playthrough.start();
     playtest::runScript(playthrough, options->script == "-" ? std::cin : file, std::cout);
