@@ -32,6 +32,9 @@ std::vector<PlacedClip> clips() {
   std::vector<PlacedClip> placed{
       // The chest, the niche and the moon clock
       {"main1", "niche", {Reveal{.watches = {hit(15)}}, Reveal{.watches = {solved(2)}, .last = 5}}},
+      {"main1", "drawer1View", {Reveal{.watches = {opened(1)}}}},
+      {"main1", "drawer2View", {Reveal{.watches = {opened(2)}}}},
+      {"main1", "drawer3View", {Reveal{.watches = {opened(3)}}}},
       {"zoom1", "drawer", {Drawer{.flag = opened(1)}}},
       {"zoom2", "drawer", {Drawer{.flag = opened(2)}}},
       {"zoom3", "drawer", {Drawer{.flag = opened(3)}}},
