@@ -4,7 +4,7 @@
 //   main1 chest and niche - main2 sewing cupboard - main3 sink and button box - main4 chair - main5 door
 //     (each wall leads to the next, and main5 back round to main1)
 
-#include "level/definition.h"
+#include "level/vocabulary.h"
 
 namespace levels {
 
@@ -146,33 +146,29 @@ Definition level08() {
                 {16, "Tap"},
                 {17, "Key"},
                 {18, "Key"}},
-      .views = {{"main1"},
-                {"main2"},
-                {"main3"},
-                {"main4"},
-                {"main5"},
-                {"zoom1", "main1"},   // top drawer
-                {"zoom2", "main1"},   // middle drawer
-                {"zoom3", "main1"},   // bottom drawer
-                {"zoom4", "main1"},   // sewing tin
-                {"zoom5", "main1"},   // moon clock
-                {"zoom6", "main1"},   // playbill
-                {"zoom7", "main1"},   // spare heads
-                {"zoom8", "main1"},   // lamp
-                {"zoom9", "main1"},   // niche
-                {"zoom10", "main2"},  // five dials
-                {"zoom11", "main2", {clue(3)}},
-                {"zoom12", "main2", {clue(4)}},
-                {"zoom13", "main3"},  // sink
-                {"zoom14", "main3"},  // ring
-                {"zoom15", "main3"},  // moon and sun dials
-                {"zoom16", "main3", {cluePiece(4, 1)}},
-                {"zoom17", "main4"},  // four dials
-                {"zoom18", "main4", {cluePiece(1, 1)}},
-                {"zoom19", "main4"},  // tool tray
-                {"zoom20", "main4"},  // card board
-                {.label = "iner1", .sets = {clue(5)}},
-                {.label = "iner2", .sets = {clue(2)}}},
+      .views = mapOf({.scenes = 5,
+                      .closeUps = {{"zoom1", "main1"},   // top drawer
+                                   {"zoom2", "main1"},   // middle drawer
+                                   {"zoom3", "main1"},   // bottom drawer
+                                   {"zoom4", "main1"},   // sewing tin
+                                   {"zoom5", "main1"},   // moon clock
+                                   {"zoom6", "main1"},   // playbill
+                                   {"zoom7", "main1"},   // spare heads
+                                   {"zoom8", "main1"},   // lamp
+                                   {"zoom9", "main1"},   // niche
+                                   {"zoom10", "main2"},  // five dials
+                                   {"zoom11", "main2", {clue(3)}},
+                                   {"zoom12", "main2", {clue(4)}},
+                                   {"zoom13", "main3"},  // sink
+                                   {"zoom14", "main3"},  // ring
+                                   {"zoom15", "main3"},  // moon and sun dials
+                                   {"zoom16", "main3", {cluePiece(4, 1)}},
+                                   {"zoom17", "main4"},  // four dials
+                                   {"zoom18", "main4", {cluePiece(1, 1)}},
+                                   {"zoom19", "main4"},  // tool tray
+                                   {"zoom20", "main4"},  // card board
+                                   {.label = "iner1", .sets = {clue(5)}},
+                                   {.label = "iner2", .sets = {clue(2)}}}}),
       .rules = {{2, "main3", "box", hit(2)},
                 {3, "main3", "box", hit(3)},
                 {4, "main3", "box", hit(4)},
