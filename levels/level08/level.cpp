@@ -38,8 +38,8 @@ std::vector<PlacedClip> clips() {
       {"zoom1", "drawer", {Drawer{.flag = opened(1)}}},
       {"zoom2", "drawer", {Drawer{.flag = opened(2)}}},
       {"zoom3", "drawer", {Drawer{.flag = opened(3)}}},
-      // Until the clue panel's own kind exists, a switch stands in for it.
-      {"zoom5", "panel", {Switch{.flag = clue(1)}}},
+      {"zoom4", "peek", {PeekDrawer{}}},
+      {"zoom5", "panel", {CluePanel{.flag = clue(1)}}},
       {"zoom9",
        "hole1",
        {ItemTarget{.flag = hit(15)}, Puzzle{.kind = SequenceLock{6, {6, 3, 5, 2, 4, 1}},
@@ -72,7 +72,7 @@ std::vector<PlacedClip> clips() {
        {Puzzle{.kind = ring, .needs = {clue(3)}, .sets = solved(3), .then = {goTo("main3")}}}},
       {"zoom15",
        "lock",
-       {Puzzle{.kind = CycleLock{{4, 5}},
+       {Puzzle{.kind = CycleLock{{4, 5}, "M"},
                .needs = {clue(1), cluePiece(1, 1)},
                .sets = solved(1),
                .then = {goTo("main3")}}}},
@@ -100,11 +100,14 @@ std::vector<PlacedClip> clips() {
                        .delay = 0,
                        .last = 5,
                        .then = {goTo("main4")}}}},
-      // Until the card-pairs board's own kind exists, the board takes the buttons and waits.
-      {"zoom20", "rec", {ItemTarget{.flag = hit(1), .last = 2}, Reveal{.watches = {opened(4)}, .last = 5}}},
+      {"zoom20",
+       "rec",
+       {ItemTarget{.flag = hit(1), .last = 2},
+        Puzzle{.kind = PairsBoard{}, .needs = {}, .sets = opened(4), .delay = 500, .then = {goTo("main4")}}}},
 
-      // The door
+      // The door, and the end page's tiles
       {"main5", "door", {LevelExit{LevelExit::Form::Item, {hit(18)}, 70}}},
+      {"end", "tiles", {PromoEndPanel{}}},
   };
   for (int tool = 6; tool <= 11; ++tool)
     placed.push_back({"main4", "o" + std::to_string(tool), {Reveal{.watches = {hit(tool)}}}});
@@ -191,6 +194,7 @@ Definition level08() {
                  .count = 4,
                  .consumes = Rule::Consumes::Stack}},
       .clips = clips(),
+      .pages = {.end = PromoEndPanel::art},
   };
 }
 
