@@ -22,6 +22,16 @@ ItemTarget flower(int cut) {
   return {.flag = hit(cut), .last = 20, .hint = Hint{}};
 }
 
+// A scene's picture of something that changes twice in its close-up.
+std::vector<Kind> mirrors(Flag first, Flag second) {
+  return {Reveal{.watches = {std::move(first)}}, Reveal{.watches = {std::move(second)}, .last = 3}};
+}
+
+// A bed of flowers seen from afar, one of them cut once the knife has been at it.
+std::vector<Kind> cutAfar(int cut) {
+  return {Reveal{.watches = {hit(cut)}}};
+}
+
 }  // namespace
 
 Definition level06() {
@@ -116,6 +126,8 @@ Definition level06() {
                 AssemblyTarget{.sockets = {{"f4", hit(7)}, {"f3", hit(8)}, {"f2", hit(6)}, {"f1", hit(9)}},
                                .delay = 500,
                                .last = 85}}},
+              {"main1", "boxAfar", mirrors(hit(5), taken(3))},
+              {"main1", "tulipsAfar", cutAfar(21)},
               {"zoom3", "box", {ItemTarget{.flag = hit(5), .hint = Hint{}}}},
               {"zoom4", "flow1", {flower(21)}},
 
@@ -134,6 +146,7 @@ Definition level06() {
                        .sets = solved(1),
                        .delay = 500,
                        .then = {goTo("main2")}}}},
+              {"main2", "bluebellsAfar", cutAfar(22)},
               {"zoom7", "flow2", {flower(22)}},
 
               // The deer's clearing and the door out.
@@ -147,13 +160,16 @@ Definition level06() {
                        .needs = {clue(3)},
                        .sets = solved(3),
                        .then = {goTo("main3")}}}},
+              {"main3", "daffodilsAfar", cutAfar(23)},
               {"zoom11", "flow3", {ItemTarget{.flag = hit(23), .last = 15, .hint = Hint{}}}},
 
               // The boulder.
               {"main4", "stone", {ItemTarget{.flag = hit(4), .last = 30, .hint = Hint{}}}},
+              {"main4", "foxglovesAfar", cutAfar(24)},
               {"zoom12", "flow4", {flower(24)}},
 
               // The glasshouse: the seed chest that holds the flute.
+              {"main5", "chestAfar", mirrors(solved(2), taken(10))},
               {"zoom14",
                "lock",
                {Puzzle{.kind = SequenceLock{6, {6, 5, 1, 2, 4, 3}},
@@ -163,6 +179,7 @@ Definition level06() {
               {"zoom14", "vol", {Reveal{.watches = {solved(2)}, .last = 15}}},
 
               // The beehives: the hive with four flower dials.
+              {"main6", "hiveAfar", mirrors(solved(4), taken(22))},
               {"zoom15",
                "lock",
                {Puzzle{.kind = CycleLock{{3, 5, 2, 4}}, .needs = {clue(4)}, .sets = solved(4), .last = 15}}},
