@@ -9,7 +9,7 @@
 //                                        |
 //              main5 glasshouse - main1 garden - main6 beehives
 
-#include "level/definition.h"
+#include "level/vocabulary.h"
 
 namespace levels {
 
@@ -20,11 +20,6 @@ namespace {
 // A flower that the knife cuts in its close-up.
 ItemTarget flower(int cut) {
   return {.flag = hit(cut), .last = 20, .hint = Hint{}};
-}
-
-// A scene's picture of something that changes twice in its close-up.
-std::vector<Kind> mirrors(Flag first, Flag second) {
-  return {Reveal{.watches = {std::move(first)}}, Reveal{.watches = {std::move(second)}, .last = 3}};
 }
 
 // A bed of flowers seen from afar, one of them cut once the knife has been at it.
@@ -66,32 +61,23 @@ Definition level06() {
                 {16, "Bottle"},
                 {.id = 17, .name = "Diamond", .stackable = true, .morePickups = {21, 22}},
                 {18, "Rope with Magnet"}},
-      .views = {{"main1"},
-                {"main2"},
-                {"main3"},
-                {"main4"},
-                {"main5"},
-                {"main6"},
-                {"main7"},
-                {"main8"},
-                {"main9"},
-                {"main10"},
-                {.label = "zoom1", .back = "main1", .sets = {clue(3)}},
-                {.label = "zoom2", .back = "main1", .sets = {clue(2)}},
-                {"zoom3", "main1"},
-                {"zoom4", "main1"},
-                {"zoom5", "main2"},
-                {.label = "zoom6", .back = "main2", .sets = {clue(1)}},
-                {"zoom7", "main2"},
-                {"zoom8", "main3"},
-                {.label = "zoom9", .back = "main3", .sets = {opened(2)}},
-                {.label = "zoom10", .back = "main3", .sets = {clue(4)}},
-                {"zoom11", "main3"},
-                {"zoom12", "main4"},
-                {"zoom13", "main9"},
-                {"zoom14", "main5"},
-                {"zoom15", "main6"},
-                {"iner1"}},
+      .views = mapOf({.scenes = 10,
+                      .closeUps = {{.label = "zoom1", .back = "main1", .sets = {clue(3)}},
+                                   {.label = "zoom2", .back = "main1", .sets = {clue(2)}},
+                                   {"zoom3", "main1"},
+                                   {"zoom4", "main1"},
+                                   {"zoom5", "main2"},
+                                   {.label = "zoom6", .back = "main2", .sets = {clue(1)}},
+                                   {"zoom7", "main2"},
+                                   {"zoom8", "main3"},
+                                   {.label = "zoom9", .back = "main3", .sets = {opened(2)}},
+                                   {.label = "zoom10", .back = "main3", .sets = {clue(4)}},
+                                   {"zoom11", "main3"},
+                                   {"zoom12", "main4"},
+                                   {"zoom13", "main9"},
+                                   {"zoom14", "main5"},
+                                   {"zoom15", "main6"},
+                                   {"iner1"}}}),
       .rules = {{.item = 1, .at = "main1", .target = "soil", .sets = hit(1), .hitArea = 1},
                 {.item = 2, .at = "main1", .target = "bird", .sets = hit(2), .hitArea = 2},
                 {.item = 18, .at = "main1", .target = "well", .sets = hit(18), .hitArea = 3},
