@@ -30,6 +30,7 @@ std::vector<Kind> cutAfar(int cut) {
 }  // namespace
 
 Definition level06() {
+  constexpr auto keep = Rule::Consumes::None;
   return {
       .number = 6,
       .store = "escape6",
@@ -55,7 +56,7 @@ Definition level06() {
                 {10, "Flute"},
                 {11, "Rope"},
                 {12, "Water Bottle"},
-                {13, "Knife"},
+                {.id = 13, .name = "Knife", .spentBy = {hit(13), hit(21), hit(22), hit(23), hit(24)}},
                 {.id = 14, .name = "Magnet", .view = "iner1", .spentBy = {taken(18)}},
                 {15, "Crowbar"},
                 {16, "Bottle"},
@@ -78,30 +79,33 @@ Definition level06() {
                                    {"zoom14", "main5"},
                                    {"zoom15", "main6"},
                                    {"iner1"}}}),
-      .rules = {{.item = 1, .at = "main1", .target = "soil", .sets = hit(1), .hitArea = 1},
-                {.item = 2, .at = "main1", .target = "bird", .sets = hit(2), .hitArea = 2},
-                {.item = 18, .at = "main1", .target = "well", .sets = hit(18), .hitArea = 3},
-                {.item = 12, .at = "main1", .target = "pot", .sets = hit(12), .hitArea = 4},
-                // The flowers go in as the stone by the deer shows: 7, 8, 6, then 9.
-                {.item = 7, .at = "main1", .target = "pot", .sets = hit(7), .hitArea = 4},
-                {.item = 8, .at = "main1", .target = "pot", .sets = hit(8), .hitArea = 4},
-                {.item = 6, .at = "main1", .target = "pot", .sets = hit(6), .hitArea = 4},
-                {.item = 9, .at = "main1", .target = "pot", .sets = hit(9), .hitArea = 4},
-                {.item = 13, .at = "main2", .target = "leaf", .sets = hit(13), .hitArea = 1},
-                {.item = 16, .at = "main2", .target = "water", .sets = hit(16), .hitArea = 2},
-                {.item = 15, .at = "main2", .target = "parel", .sets = hit(15), .hitArea = 3},
-                {.item = 10, .at = "main2", .target = "house", .sets = hit(10), .hitArea = 4},
-                {.item = 3, .at = "main3", .target = "deer", .sets = hit(3), .hitArea = 1},
-                {.item = 17, .at = "main3", .target = "door", .sets = hit(17), .hitArea = 2, .count = 3},
-                {4, "main4", "stone", hit(4)},
-                {5, "zoom3", "box", hit(5)},
-                {13, "zoom4", "flow1", hit(21)},
-                {13, "zoom7", "flow2", hit(22)},
-                {13, "zoom11", "flow3", hit(23)},
-                {13, "zoom12", "flow4", hit(24)},
-                {11, "iner1", "mag", hit(11)}},
+      .rules =
+          {{.item = 1, .at = "main1", .target = "soil", .sets = hit(1), .hitArea = 1},
+           {.item = 2, .at = "main1", .target = "bird", .sets = hit(2), .hitArea = 2},
+           {.item = 18, .at = "main1", .target = "well", .sets = hit(18), .hitArea = 3},
+           {.item = 12, .at = "main1", .target = "pot", .sets = hit(12), .hitArea = 4},
+           // The flowers go in as the stone by the deer shows: 7, 8, 6, then 9.
+           {.item = 7, .at = "main1", .target = "pot", .sets = hit(7), .hitArea = 4, .needs = {opened(2)}},
+           {.item = 8, .at = "main1", .target = "pot", .sets = hit(8), .hitArea = 4, .needs = {hit(7)}},
+           {.item = 6, .at = "main1", .target = "pot", .sets = hit(6), .hitArea = 4, .needs = {hit(8)}},
+           {.item = 9, .at = "main1", .target = "pot", .sets = hit(9), .hitArea = 4, .needs = {hit(6)}},
+           {.item = 13, .at = "main2", .target = "leaf", .sets = hit(13), .hitArea = 1, .consumes = keep},
+           {.item = 16, .at = "main2", .target = "water", .sets = hit(16), .hitArea = 2},
+           {.item = 15, .at = "main2", .target = "parel", .sets = hit(15), .hitArea = 3},
+           {.item = 10, .at = "main2", .target = "house", .sets = hit(10), .hitArea = 4},
+           {.item = 3, .at = "main3", .target = "deer", .sets = hit(3), .hitArea = 1},
+           {.item = 17, .at = "main3", .target = "door", .sets = hit(17), .hitArea = 2, .count = 3},
+           {4, "main4", "stone", hit(4)},
+           {5, "zoom3", "box", hit(5)},
+           {.item = 13, .at = "zoom4", .target = "flow1", .sets = hit(21), .consumes = keep},
+           {.item = 13, .at = "zoom7", .target = "flow2", .sets = hit(22), .consumes = keep},
+           {.item = 13, .at = "zoom11", .target = "flow3", .sets = hit(23), .consumes = keep},
+           {.item = 13, .at = "zoom12", .target = "flow4", .sets = hit(24), .consumes = keep},
+           {11, "iner1", "mag", hit(11)}},
       .clips =
           {
+              {"end", "tiles", {PromoEndPanel{}}},
+
               // The garden.
               {"main1", "soil", {ItemTarget{.flag = hit(1), .last = 17, .hint = Hint{}}}},
               {"main1", "bird", {ItemTarget{.flag = hit(2), .last = 92, .hint = Hint{}}}},
@@ -127,7 +131,9 @@ Definition level06() {
                 Reveal{.watches = {solved(1)}, .keeps = opened(1), .last = 60}}},
               {"zoom5",
                "lock",
-               {Puzzle{.kind = SequenceLock{5, {4, 3, 2, 1, 5}},
+               {Puzzle{.kind = SequenceLock{.buttons = 5,
+                                            .code = {4, 3, 2, 1, 5},
+                                            .lamps = PressLamps{"M", PressLamps::Played}},
                        .needs = {clue(1)},
                        .sets = solved(1),
                        .delay = 500,
@@ -168,7 +174,10 @@ Definition level06() {
               {"main6", "hiveAfar", mirrors(solved(4), taken(22))},
               {"zoom15",
                "lock",
-               {Puzzle{.kind = CycleLock{{3, 5, 2, 4}}, .needs = {clue(4)}, .sets = solved(4), .last = 15}}},
+               {Puzzle{.kind = CycleLock{.targets = {3, 5, 2, 4}, .steps = "M"},
+                       .needs = {clue(4)},
+                       .sets = solved(4),
+                       .last = 15}}},
 
               // The old oak: a drift of leaves over the hedgehogs' nest.
               {"main8", "cover", {Cover{opened(5), {}}}},
@@ -176,6 +185,7 @@ Definition level06() {
               // The Magnet, turned over in the hand.
               {"iner1", "mag", {ItemTarget{.flag = hit(11), .hint = Hint{}}}},
           },
+      .pages = {.end = PromoEndPanel::art},
   };
 }
 
