@@ -6,9 +6,11 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
+#include "platform/regular_file.h"
 #include "platform/releaser.h"
 
 namespace platform::desktop {
@@ -18,6 +20,22 @@ constexpr int sampleRate = 44'100;
 constexpr int samplesPerBuffer = 1024;
 constexpr int voices = 32;
 constexpr auto silenceBeforeClosing = std::chrono::seconds(15);
+constexpr std::size_t largestSound = 16 << 20;
+
+// A sound's bytes, read as the art is: only a regular file of bounded size and no link, so that a pipe or a
+// device put in its place neither hangs the player nor feeds it without end. Anything else plays nothing.
+std::unique_ptr<std::string> soundBytes(const std::filesystem::path& file) {
+  try {
+    std::optional<std::string> bytes = readRegularFile(file, largestSound, Links::Refuse);
+    return bytes ? std::make_unique<std::string>(std::move(*bytes)) : nullptr;
+  } catch (const FileError&) {
+    return nullptr;
+  }
+}
+
+SDL_RWops* reading(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 int mixerVolume(double volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -45,7 +63,9 @@ class MixerSound::Mixer {
 
   void playOnce(Channel channel, const std::filesystem::path& file, double volume) {
     auto& effect = effects_[file];
-    if (!effect) effect.reset(Mix_LoadWAV(file.c_str()));
+    if (!effect) {
+      if (const auto bytes = soundBytes(file)) effect.reset(Mix_LoadWAV_RW(reading(*bytes), 1));
+    }
     const int voice = Mix_GroupAvailable(-1);
     if (!effect || voice < 0) return;
     Mix_Volume(voice, mixerVolume(volume));
@@ -54,9 +74,12 @@ class MixerSound::Mixer {
   }
 
   void playForever(Channel channel, const std::filesystem::path& file, double volume) {
-    Music music(Mix_LoadMUS(file.c_str()));
+    std::unique_ptr<std::string> bytes = soundBytes(file);
+    if (!bytes) return;
+    Music music(Mix_LoadMUS_RW(reading(*bytes), 1));
     if (!music) return;
     music_ = std::move(music);
+    musicBytes_ = std::move(bytes);  // after the music that streamed the old ones is gone
     musicChannel_ = channel;
     Mix_VolumeMusic(mixerVolume(volume));
     Mix_PlayMusic(music_.get(), -1);
@@ -79,7 +102,8 @@ class MixerSound::Mixer {
 
   bool open_;
   std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>>> effects_;
-  std::array<Channel, voices> channels_{};  // that each voice played last
+  std::array<Channel, voices> channels_{};   // that each voice played last
+  std::unique_ptr<std::string> musicBytes_;  // what the music streams from, so it outlives it
   Music music_;
   Channel musicChannel_ = 0;
 };

@@ -1,5 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "app/game_files.h"
 #include "platform/desktop/mixer_sound.h"
@@ -37,6 +40,30 @@ TEST(MixerSound, PlaysAndStopsEffectsAndMusic) {
     EXPECT_TRUE(turns(true));
     sound.stopAll();
     EXPECT_TRUE(turns(false));
+  }
+  SDL_Quit();
+}
+
+// A pipe or a link in place of a sound plays nothing, and neither hangs the player nor its quitting.
+TEST(MixerSound, PlaysOnlyRegularFiles) {
+  const Scratch scratch;
+  ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  ::setenv("SDL_DISKAUDIOFILE", (scratch.path() / "out").c_str(), 1);
+  const std::filesystem::path sounds = app::gameFiles() / "art/sounds";
+  std::filesystem::create_directories(scratch.path() / "sounds");
+  std::filesystem::copy_file(sounds / "itemcollect.ogg", scratch.path() / "sounds/real.ogg");
+  std::filesystem::create_symlink(sounds / "bgSound.ogg", scratch.path() / "sounds/link.ogg");
+  ASSERT_EQ(::mkfifo((scratch.path() / "sounds/pipe.ogg").c_str(), 0600), 0);
+  {
+    MixerSound sound(scratch.path() / "sounds");
+    sound.play("pipe", 1, Sound::Repeat::Forever);
+    sound.play("link", 1, Sound::Repeat::Forever);
+    sound.play("pipe", 1, Sound::Repeat::Once);
+    sound.play("real", 1, Sound::Repeat::Once);
+    EXPECT_TRUE(eventually([&] {
+      const std::string out = scratch.read("out");
+      return out.find_first_not_of('\0') != out.npos;
+    }));
   }
   SDL_Quit();
 }
