@@ -60,8 +60,9 @@ struct ClipStage {
   std::variant<trigger::Outside, trigger::Handle, trigger::Watch, trigger::ItemRule> trigger;
   Flags done = {};  // restore past the stage; none means never
   int last;
-  Actions once = {};  // on arriving at `last` while `done` is not yet set
-  Actions then = {};  // on every arrival there
+  Actions once = {};    // on arriving at `last` while `done` is not yet set
+  Actions then = {};    // on every arrival there
+  Actions played = {};  // on arriving there by playing, not by a restore
   std::optional<InputOff> input = {};
   int rest = 1;
   std::size_t kind = 0;  // which of its clip's kinds it belongs to

@@ -95,8 +95,9 @@ struct Definition {
   std::string store;
   ItemUse itemUse = ItemUse::TapUseRelease;
   platform::Glow glow = SelectGlow::soft;
-  bool moreGamesLink = false;  // "more1" on the title page and "more" on the end frame
-  bool playAgain = false;      // "plagain" and "rate" on the end frame
+  bool moreGamesLink = false;    // "more1" on the title page and "more" (or "morega") on the end frame
+  bool playAgain = false;        // "plagain" and "rate" on the end frame
+  bool titleClickSound = false;  // "play_btn" and "continue_btn" click before they act
   std::vector<FlagRange> flags;
   std::vector<Item> items;
   std::vector<View> views;

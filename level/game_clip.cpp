@@ -58,6 +58,7 @@ void GameClip::startPlayScreen() {
   screen.onDiscard([this] { playScreen_ = nullptr; });
   leadTo("setbtn", "optionpage");
   leadTo("walkbtn", helpPage);
+  setVisible("menubtn", !definition_.pages.menu.empty());
   if (!definition_.pages.menu.empty()) leadTo("menubtn", menuPage);
 }
 

@@ -14,11 +14,18 @@ void GameClip::showTitlePage() {
   } else {
     data_.resets();
   }
-  onTap("play_btn", [this] {
+  const auto click = [this] {
+    if (definition_.titleClickSound) sound(Sound::Page);
+  };
+  onTap("play_btn", [this, click] {
+    click();
     data_.wipe();
     clip().gotoAndStop("game");
   });
-  onTap("continue_btn", [this] { clip().gotoAndStop("game"); });
+  onTap("continue_btn", [this, click] {
+    click();
+    clip().gotoAndStop("game");
+  });
   setVisible("continue_btn", data_.saved());
   showIfDeclared("more_btn");
   offerLink("more1", definition_.moreGamesLink, developerPage);
@@ -31,7 +38,8 @@ void GameClip::showEnd() {
   onTap("plagain", [this] { clip().gotoAndStop(titlePage); });
   setVisible("plagain", definition_.playAgain);
   offerLink("rate", definition_.playAgain, ratingPage());
-  offerLink("more", definition_.moreGamesLink, developerPage);
+  // Levels 9 on name it "morega".
+  for (const char* more : {"more", "morega"}) offerLink(more, definition_.moreGamesLink, developerPage);
 }
 
 void GameClip::showOptionPage() {

@@ -10,6 +10,7 @@
 #include "level/kinds/hot_spot_hide.h"
 #include "level/kinds/item_target.h"
 #include "level/kinds/level_exit.h"
+#include "level/kinds/paged_promo.h"
 #include "level/kinds/peek_drawer.h"
 #include "level/kinds/promo_end_panel.h"
 #include "level/kinds/promo_link.h"
@@ -29,6 +30,6 @@ template <typename... Kinds>
 using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 
 using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
-                       PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel>;
+                       PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo>;
 
 }  // namespace level

@@ -17,6 +17,8 @@ class PlayScreen {
   // Takes an item's whole stack out of the inventory.
   void visiblefalse(int item);
   bool inFlight(int pickup) const { return pickup == flying_; }
+  // 0 while none is.
+  int selected() const { return dumobj_; }
 
  private:
   void startfun();

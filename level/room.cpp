@@ -40,6 +40,10 @@ void Room::visiblefalse(int item) const {
   game_.playScreen()->visiblefalse(item);
 }
 
+int Room::selected() const {
+  return game_.playScreen() ? game_.playScreen()->selected() : 0;
+}
+
 void Room::goTo(const std::string& label) const {
   game_.clip().gotoAndStop(label);
 }

@@ -30,6 +30,8 @@ class Room {
   // A touch on the hit area of that number.
   void upfun(int namestr) const;
   void visiblefalse(int item) const;
+  // The item of the selected slot, or 0.
+  int selected() const;
   // The way out is under way.
   void foreseeEnd() const;
   void goTo(const std::string& label) const;

@@ -19,7 +19,11 @@ RoomClip::RoomClip(Clip& clip, Room& room, const PlacedClip& placed)
     : clip_(clip), room_(room), stages_(stagesOf(placed)) {
   for (const ClipStage& stage : stages_) {
     clip_.onFrame(stage.rest, [this, &stage] {
-      if (isDone(stage)) clip_.gotoAndStop(stage.last);
+      if (!isDone(stage)) return;
+      // The jump runs the last frame's actions at once, all of them knowing that this is a restore.
+      const bool outer = !std::exchange(restoring_, true);
+      clip_.gotoAndStop(stage.last);
+      if (outer) restoring_ = false;
     });
     std::visit([&](const auto& trigger) { arm(stage, trigger); }, stage.trigger);
     holdInput(clip_, stage.inputOff());
@@ -28,6 +32,7 @@ RoomClip::RoomClip(Clip& clip, Room& room, const PlacedClip& placed)
       clip_.onFrame(stage.rest + 1, [this] { room_.foreseeEnd(); });
     clip_.onFrame(stage.last, [this, &stage] {
       if (!isDone(stage)) room_.perform(stage.once);
+      if (!restoring_) room_.perform(stage.played);
       room_.perform(stage.then);
     });
   }

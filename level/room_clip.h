@@ -91,6 +91,7 @@ class RoomClip {
   const std::vector<ClipStage> stages_;
   std::vector<PartListener> partListeners_;
   std::optional<platform::Owner> drag_;  // while a drag is under way
+  bool restoring_ = false;               // while the clip jumps past its done stages
 };
 
 }  // namespace level

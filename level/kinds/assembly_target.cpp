@@ -23,7 +23,8 @@ Stages AssemblyTarget::stages(const Spelling&) const {
   return {{.trigger = trigger::ItemRule{.uses = filled, .receive = fill},
            .done = filled,
            .last = last,
-           .then = then}};
+           .then = then,
+           .played = played}};
 }
 
 void AssemblyTarget::layOut(RoomClip& room, std::span<const ClipStage> own) const {

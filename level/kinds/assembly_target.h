@@ -17,6 +17,7 @@ struct AssemblyTarget {
   platform::Millis delay = 300;
   int last = 3;
   Actions then = {};
+  Actions played = {};  // only when it plays, not when shown again done
 
   Stages stages(const Spelling&) const;
   // Shows each socket filled that its flag says is.

@@ -6,7 +6,8 @@ Stages ItemTarget::stages(const Spelling&) const {
   return {{.trigger = trigger::ItemRule{.uses = {flag}, .hint = hint},
            .done = {flag},
            .last = last,
-           .then = then}};
+           .then = then,
+           .played = played}};
 }
 
 }  // namespace level

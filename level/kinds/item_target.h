@@ -10,6 +10,7 @@ struct ItemTarget {
   int last = 5;
   std::optional<Hint> hint = {};
   Actions then = {};
+  Actions played = {};  // only when it plays, not when shown again done
 
   Stages stages(const Spelling&) const;
   void layOut(RoomClip&, std::span<const ClipStage>) const {}

@@ -10,11 +10,13 @@ struct LevelExit {
     Tap,     // frame 2 shows once `flags` are set; there a tap on "mc" plays it
     Item,    // an item target whose flag is the one in `flags`
     Driven,  // an action plays it when `flags` are set
+    Shown,   // it plays each time it is shown with `flags` set, so a game continued there sees it again
   };
 
   Form form;
   Flags flags;
   int last;
+  std::optional<Hint> hint = {};  // of the item form
 
   Stages stages(const Spelling&) const;
   void layOut(RoomClip&, std::span<const ClipStage>) const {}

@@ -81,6 +81,47 @@ TEST_F(Puzzles, KnobsStepTheirDialsAndTheDialsAloneAreTheAnswer) {
   attempt({{"112", true}, {"12", false}, {"11112", true}, {"12211", false}});
 }
 
+// Level 10's buttons: each steps the display of its number, and the displays take no taps.
+TEST_F(Puzzles, ButtonsStepTheDisplaysOfTheirNumber) {
+  place(CycleLock{.targets = {2, 3}, .taps = "M"}, boxes("N", 1, 2, "data-length='3'") + boxes("M", 1, 2));
+  play();
+  taps({"main2", "main1", "zoom1", "N1", "N2", "N2"});
+  EXPECT_EQ(object("N1").frame() + object("N2").frame(), 2) << "a display took a tap";
+  taps({"M1", "M2", "M2"});
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
+TEST_F(Puzzles, ALockThatTurnsOnlyWhileItsItemIsSelectedKeepsItUntilSolved) {
+  views["main1"] += box("object1") + box("object2");
+  views["zoom1"] += clip("lock", 5, box("N1", "data-length='3'"));
+  definition.clips = {{"zoom1",
+                       "lock",
+                       {Puzzle{.kind = CycleLock{.targets = {3}, .whileHeld = 2},
+                               .needs = {},
+                               .sets = solved(1),
+                               .removes = {2}}}}};
+  play();
+  taps({"object1", "object2", "zoom1"});
+  const std::size_t sounds = device.played.size();
+  tap("N1");
+  select(1);
+  tap("N1");
+  EXPECT_EQ(object("N1").frame(), 1);
+  EXPECT_EQ(device.played.size(), sounds) << "a dead dial made a sound";
+  select(2);
+  tap("N1");
+  EXPECT_EQ(object("N1").frame(), 2);
+  EXPECT_EQ(game().room().selected(), 2) << "the tap put the item down";
+  select(2);
+  tap("N1");
+  EXPECT_EQ(object("N1").frame(), 2) << "it turned after the item was put down";
+  select(2);
+  tap("N1");
+  EXPECT_TRUE(isSet(solved(1)));
+  EXPECT_EQ(slots().size(), 1u);
+  EXPECT_EQ(slots().front().objectId, 1);
+}
+
 TEST_F(Puzzles, LitLampsCountTheRightPressesInARow) {
   place(SequenceLock{.buttons = 3, .code = {3, 1, 2}, .lamps = PressLamps{"l"}},
         boxes("N", 1, 3) + clip("l1", 2) + clip("l2", 2) + clip("l3", 2));
@@ -147,6 +188,110 @@ TEST_F(Puzzles, CardsPairAcrossTheHalvesAndAMismatchTurnsBack) {
   EXPECT_TRUE(isSet(solved(1)));
   finger().settle();
   EXPECT_EQ(object("lock").frame(), 5);
+}
+
+TEST_F(Puzzles, TilesPairAcrossTheRowsAndAnyOtherTapDropsThePick) {
+  place(PairMatch{.pairs = 3}, boxes("N", 1, 3, "data-length='2'") + boxes("M", 1, 3));
+  play();
+  taps({"main2", "main1", "zoom1"});
+  const auto matched = [this] {
+    return std::vector{object("N1").frame(), object("N2").frame(), object("N3").frame()};
+  };
+  taps({"M3", "N3"});
+  EXPECT_EQ(matched(), (std::vector{1, 1, 2}));
+  std::size_t sounds = device.played.size();
+  taps({"M3", "N3"});
+  EXPECT_EQ(device.played.size(), sounds) << "a pair made is dead";
+  taps({"N1", "M2", "M1"});
+  EXPECT_EQ(matched(), (std::vector{1, 1, 2})) << "the pick was kept past a wrong tile";
+  sounds = device.played.size();
+  taps({"N1"});
+  EXPECT_EQ(matched(), (std::vector{2, 1, 2})) << "the tile after a dropped pick was not held";
+  EXPECT_EQ(device.played.size(), sounds + 1);
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(matched(), (std::vector{1, 1, 1})) << "only the answer is kept";
+  taps({"N1", "N1", "M1"});
+  EXPECT_EQ(matched(), (std::vector{1, 1, 1})) << "the held tile tapped again stayed held";
+  taps({"N1", "N2", "M2", "M3", "N3"});
+  EXPECT_EQ(matched(), (std::vector{2, 2, 2}));
+  EXPECT_TRUE(isSet(solved(1)));
+  finger().settle();
+  EXPECT_EQ(object("lock").frame(), 5);
+}
+
+class Swipes : public Puzzles {
+ protected:
+  // Dots a hundred apart, centred on their origins, in a clip that is itself moved.
+  void SetUp() override {
+    std::string dots;
+    for (const std::string& dot : SwipePattern::dots()) {
+      dots += "<g data-name='" + dot + "' data-length='2' data-hit='-20 -20 40 40' transform='translate(" +
+              std::to_string(dot[2] - '0') + "00 " + std::to_string(dot[1] - '0') + "00)'/>";
+    }
+    views["zoom1"] += "<g transform='translate(50 0)'>" + clip("lock", 5, dots) + "</g>";
+    definition.clips = {{"zoom1",
+                         "lock",
+                         {Puzzle{.kind = SwipePattern{.answer = {"N11", "N12", "N22", "N12"}},
+                                 .needs = {clue(1)},
+                                 .sets = solved(1)}}}};
+  }
+
+  void swipe(const std::string& dots) {
+    for (std::size_t at = 0; at + 1 < dots.size(); at += 3) tap("N" + dots.substr(at, 2));
+  }
+  std::vector<int> lit() {
+    std::vector<int> frames;
+    for (const std::string& dot : SwipePattern::dots()) frames.push_back(object(dot).frame());
+    return frames;
+  }
+  // The strokes of the line layer, the lock's topmost child.
+  std::vector<std::string> strokes() {
+    std::vector<std::string> paths;
+    for (const auto& stroke : object("lock").children().back()->children())
+      paths.push_back(stroke->children().empty() ? stroke->drawing().picture->markup() : "?");
+    return paths;
+  }
+};
+
+TEST_F(Swipes, ANeighbourDrawsAFarDotClearsAndTheEndDotCountsAgain) {
+  play();
+  taps({"zoom1"});
+  swipe("11 12 22 12");
+  EXPECT_FALSE(isSet(solved(1))) << "solved before the clue";
+  taps({"backbtn", "main2", "main1", "zoom1"});
+  EXPECT_TRUE(strokes().empty()) << "every showing starts clean";
+  swipe("11");
+  EXPECT_EQ(lit(), (std::vector{2, 1, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_TRUE(strokes().empty()) << "a first dot draws nothing";
+  swipe("12");
+  ASSERT_EQ(strokes().size(), 1u);
+  EXPECT_THAT(strokes()[0], testing::HasSubstr("M100 100L200 100"));
+  EXPECT_THAT(strokes()[0], testing::HasSubstr("stroke=\"#00ff00\" stroke-width=\"10\""));
+  swipe("12 22 12");
+  EXPECT_EQ(strokes().size(), 3u);
+  EXPECT_FALSE(isSet(solved(1))) << "the end dot tapped again is in the path";
+  swipe("13 33");
+  EXPECT_TRUE(strokes().empty());
+  EXPECT_EQ(lit(), std::vector(9, 1)) << "a far dot clears all, itself too";
+  swipe("11 12 22 12");
+  EXPECT_TRUE(isSet(solved(1)));
+  const std::size_t sounds = device.played.size();
+  swipe("22");
+  EXPECT_EQ(device.played.size(), sounds) << "the dots answer after the solve";
+  EXPECT_EQ(strokes().size(), 3u) << "the line goes only as the lock opens";
+  wait(300);
+  EXPECT_TRUE(strokes().empty());
+  finger().settle();
+  EXPECT_EQ(object("lock").frame(), 5);
+}
+
+TEST_F(Swipes, APathLongerThanTheAnswerWaitsForAClear) {
+  play();
+  taps({"main2", "main1", "zoom1"});
+  swipe("22 22 22 22 11 12 22 12");
+  EXPECT_FALSE(isSet(solved(1)));
+  swipe("32 11 12 22 12");
+  EXPECT_TRUE(isSet(solved(1)));
 }
 
 TEST_F(Puzzles, APieceSlidesOnlyIntoANeighbouringGap) {

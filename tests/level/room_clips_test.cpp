@@ -138,6 +138,45 @@ TEST_F(RoomClips, AnInterruptedExitIsTappedAgainOrEndsTheLevelAtOnce) {
   EXPECT_EQ(label(), "end");
 }
 
+// A game continued where the exit shows sees it played again, as a player shown it first would.
+TEST_F(RoomClips, AShownExitPlaysEveryTimeItsFlagsAreSet) {
+  views["main2"] += clip("box", 5, box("mc")) + box("object1");
+  views["main1"] += clip("exit", 30, "<rect width='9' height='9'/>");
+  definition.clips = {{"main2", "box", {Drawer{opened(1)}}},
+                      {"main1", "exit", {LevelExit{LevelExit::Form::Shown, {opened(1)}, 30}}}};
+  play();
+  EXPECT_FALSE(object("exit").playing());
+  taps({"main2", "object1", "mc"});
+  finger().settle();
+  tap("main1");
+  wait(200);
+  EXPECT_TRUE(object("exit").playing());
+  launch();
+  tap("continue_btn");
+  wait(100);
+  EXPECT_TRUE(object("exit").playing()) << "shown again, it jumped to its end";
+  finger().settle();
+  EXPECT_EQ(label(), "end");
+}
+
+TEST_F(RoomClips, ATargetsPlayedActionsWaitForItsPlayAndNeverComeOnARestore) {
+  views["main1"] += box("object1");
+  views["zoom1"] += clip("scan", 20, box("hit1"));
+  definition.rules = {{1, "zoom1", "scan", hit(1)}};
+  definition.clips = {{"zoom1", "scan", {ItemTarget{.flag = hit(1), .last = 20, .played = {goTo("main2")}}}}};
+  play();
+  taps({"object1", "zoom1", "pos1"});
+  tap("hit1");
+  wait(200);
+  EXPECT_EQ(label(), "zoom1");
+  finger().settle();
+  EXPECT_EQ(label(), "main2");
+  taps({"main1", "zoom1"});
+  finger().settle();
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(object("scan").frame(), 20);
+}
+
 TEST_F(RoomClips, EndTilesOpenTheirOwnGamesPagesAndTheEndStays) {
   views["main1"] += clip("exit", 5, box("mc"));
   definition.clips = {{"main1", "exit", {Switch{.flag = opened(1), .starts = {finish()}}}},

@@ -167,6 +167,76 @@ TEST_F(Context, ADeclaredMenuPageAndPanelServeEveryView) {
   EXPECT_EQ(label(), "main1");
 }
 
+TEST_F(Context, TheMenuButtonShowsOnlyWithAMenuPage) {
+  play();
+  EXPECT_FALSE(canTap("menubtn"));
+  definition.pages.menu = "levels/level90/menu.svg";
+  views["menu"] = box("closebtn");
+  play();
+  EXPECT_TRUE(canTap("menubtn"));
+}
+
+// Seven pages of five tiles, "p1" to "p35".
+TEST_F(Context, APagedPanelTurnsWithoutWrappingAndStartsOnItsFirstPage) {
+  std::string pages;
+  for (int tile = 1; tile <= 35; ++tile)
+    pages += box("p" + std::to_string(tile), "data-frames='" + std::to_string((tile + 4) / 5) + "'");
+  definition.pages.menu = "levels/level90/menu.svg";
+  views["menu"] = box("closebtn") + box("fwd") + box("bwd") + clip("spot", 7, pages);
+  definition.clips = {{menuPage, "spot", {PagedPromo{}}}};
+  play();
+  taps({"main2", "menubtn"});
+  ASSERT_EQ(label(), "menupage");
+  EXPECT_TRUE(canTap("fwd"));
+  EXPECT_FALSE(canTap("bwd"));
+  const std::size_t sounds = device.played.size();
+  for (int turn = 0; turn < 3; ++turn) tap("fwd");
+  tap("p18");
+  for (int turn = 0; turn < 3; ++turn) tap("fwd");
+  EXPECT_EQ(object("spot").frame(), 7);
+  EXPECT_FALSE(canTap("fwd"));
+  tap("p35");
+  tap("bwd");
+  EXPECT_EQ(object("spot").frame(), 6);
+  EXPECT_EQ(device.played.size(), sounds + 7);
+  EXPECT_EQ(device.played.back(), "but1");
+  EXPECT_THAT(device.opened, testing::ElementsAre("https://store.example.com/apps/com.example.cove.windmill",
+                                                  "https://store.example.com/apps/com.example.cove.foundry"));
+  taps({"closebtn"});
+  EXPECT_EQ(label(), "main2");
+  taps({"menubtn"});
+  EXPECT_EQ(object("spot").frame(), 1);
+  EXPECT_FALSE(canTap("bwd"));
+  tap("p1");
+  EXPECT_EQ(device.opened.back(), "https://store.example.com/apps/com.example.cove.lantern");
+}
+
+TEST_F(Context, TheTitleButtonsClickWhenTheLevelSaysSo) {
+  play();
+  EXPECT_THAT(device.played, testing::Not(testing::Contains("but1")));
+  definition.titleClickSound = true;
+  views["main1"] += box("object1");
+  play();
+  EXPECT_THAT(device.played, testing::Contains("but1"));
+  taps({"object1"});
+  device.played.clear();
+  resume();
+  EXPECT_THAT(device.played, testing::Contains("but1"));
+}
+
+TEST_F(Context, TheEndPagesMoreGamesButtonMayBeCalledMorega) {
+  views["main1"] += clip("exit", 5, box("mc"));
+  views["end"] = box("morega");
+  definition.pages.end = "levels/level90/end.svg";
+  definition.moreGamesLink = true;
+  definition.clips = {{"main1", "exit", {Switch{.flag = opened(1), .starts = {finish()}}}}};
+  play();
+  taps({"mc"});
+  ASSERT_EQ(label(), "end");
+  taps({"morega"});
+  EXPECT_THAT(device.opened, testing::ElementsAre("https://store.example.com/developer/brindlecove"));
+}
+
 TEST_F(Context, StoredNumbersAreKeptAndImpossibleOnesTakeZero) {
   definition.numbers = {"timeCount", "gameScore"};
   views["main1"] += box("object1");

@@ -10,6 +10,7 @@ namespace playtest {
 namespace {
 
 using Numbers = std::vector<int>;
+using Names = std::vector<std::string>;
 
 Numbers framesOfParts(const platform::Clip& clip, std::size_t count) {
   Numbers frames;
@@ -26,15 +27,38 @@ Numbers presses(const level::KeypadLock& lock, const platform::Clip&) {
   return lock.code;
 }
 
-Numbers presses(const level::CycleLock& lock, const platform::Clip& clip) {
-  Numbers shown;
-  for (int dial = 1; dial <= std::ssize(lock.targets); ++dial) shown.push_back(clip[lock.dial(dial)].frame());
-  Numbers taps;
-  for (int dial = 0; dial < std::ssize(shown); ++dial) {
-    if (shown[dial] > lock.targets[dial]) return {};
-    taps.insert(taps.end(), lock.targets[dial] - shown[dial], dial + 1);
+Names presses(const level::CycleLock& lock, const platform::Clip& clip) {
+  Names taps;
+  for (int dial = 1; dial <= std::ssize(lock.targets); ++dial) {
+    const int shown = clip[lock.dial(dial)].frame();
+    if (shown > lock.targets[dial - 1]) return {};
+    taps.insert(taps.end(), lock.targets[dial - 1] - shown, lock.knob(dial));
   }
   return taps;
+}
+
+// A pick that may be held shows nothing, so the first pair is tapped so that it forms from any pick.
+Names presses(const level::PairMatch& board, const platform::Clip& clip) {
+  Names taps;
+  for (int number = 1; number <= board.pairs; ++number) {
+    if (clip[level::partName(number)].frame() == 2) continue;
+    const std::string tile = level::partName(number);
+    const std::string partner = level::PairMatch::partner(number);
+    if (taps.empty()) {
+      taps = {partner, tile, partner, tile};
+    } else {
+      taps.insert(taps.end(), {tile, partner});
+    }
+  }
+  return taps;
+}
+
+// A path begun leaves a dot lit, and only a fresh start forgets where it ends.
+Names presses(const level::SwipePattern& pattern, const platform::Clip& clip) {
+  for (const std::string& dot : level::SwipePattern::dots()) {
+    if (clip[dot].frame() != 1) return {};
+  }
+  return pattern.answer;
 }
 
 // A face-up card whose partner is face down is the first of a pair.
@@ -72,9 +96,18 @@ Numbers presses(const level::SwapPuzzle& puzzle, const platform::Clip& clip) {
 }  // namespace
 
 std::vector<std::string> answerTo(const level::Puzzle& puzzle, const platform::Clip& clip) {
-  const Numbers numbers = std::visit([&](const auto& kind) { return presses(kind, clip); }, puzzle.kind);
-  std::vector<std::string> parts;
-  std::ranges::transform(numbers, std::back_inserter(parts), level::partName);
+  Names parts = std::visit(
+      [&](const auto& kind) {
+        const auto answer = presses(kind, clip);
+        if constexpr (std::same_as<std::decay_t<decltype(answer)>, Names>) {
+          return answer;
+        } else {
+          Names names;
+          std::ranges::transform(answer, std::back_inserter(names), level::partName);
+          return names;
+        }
+      },
+      puzzle.kind);
   if (std::holds_alternative<level::KeypadLock>(puzzle.kind)) parts.emplace_back("E");
   return parts;
 }

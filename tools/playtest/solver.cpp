@@ -68,6 +68,12 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   const auto* sequence = std::get_if<level::SequenceLock>(&puzzle->kind);
   const bool paced = sequence && sequence->lamps && sequence->lamps->form == level::PressLamps::Played;
   Moves moves;
+  // A lock that turns only while an item is selected.
+  const auto* cycle = std::get_if<level::CycleLock>(&puzzle->kind);
+  if (cycle && cycle->whileHeld && game.room().selected() != *cycle->whileHeld) {
+    if (game.inventory().count(*cycle->whileHeld) == 0) return {};
+    moves.push_back("select " + std::to_string(*cycle->whileHeld));
+  }
   for (const std::string& part : answerTo(*puzzle, *clip)) {
     moves.push_back("tap " + placed.name + '.' + part);
     if (paced) moves.push_back("settle");

@@ -4,6 +4,7 @@
 
 #include "level/kind_check.h"
 #include "level/names.h"
+#include "level/room_clip.h"
 
 namespace level {
 namespace {
@@ -14,11 +15,15 @@ class CycleBoard : public PuzzleBoard {
  public:
   CycleBoard(const CycleLock& lock, Clip& clip) : lock_(lock), clip_(clip) {}
 
+  void enter(RoomClip& room) override { room_ = &room; }
+
   Response tap(Clip& knob) override {
-    const std::optional<int> number = partNumber(knob, 1, std::ssize(lock_.targets));
-    if (!number) return {};
+    const std::optional<int> number = numberAfter(lock_.taps.empty() ? "N" : lock_.taps, knob.name());
+    if (!number || *number < 1 || *number > std::ssize(lock_.targets)) return {};
+    // Off a room nothing is selected, and a contact sheet turns no dial anyway.
+    if (lock_.whileHeld && (!room_ || room_->room().selected() != *lock_.whileHeld)) return {};
     knob.nextFrame();
-    if (Clip* dial = lock_.steps.empty() ? nullptr : clip_.child(lock_.dial(*number))) dial->nextFrame();
+    if (Clip* dial = clip_.child(lock_.dial(*number)); dial && dial != &knob) dial->nextFrame();
     return {.sound = Sound::Button, .answered = answered()};
   }
 
@@ -33,6 +38,7 @@ class CycleBoard : public PuzzleBoard {
 
   const CycleLock& lock_;
   Clip& clip_;
+  RoomClip* room_ = nullptr;
 };
 
 }  // namespace
@@ -42,13 +48,16 @@ std::unique_ptr<PuzzleBoard> CycleLock::layOut(Clip& clip) const {
 }
 
 Parts CycleLock::parts() const {
-  Parts parts{.touched = numberedParts(1, std::ssize(targets))};
-  for (int number = 1; !steps.empty() && number <= std::ssize(targets); ++number)
-    parts.shown.push_back(dial(number));
+  Parts parts;
+  for (int number = 1; number <= std::ssize(targets); ++number) {
+    parts.touched.push_back(knob(number));
+    if (dial(number) != knob(number)) parts.shown.push_back(dial(number));
+  }
   return parts;
 }
 
 void CycleLock::check(KindCheck& check) const {
+  check.require(steps.empty() || taps.empty(), "names both the dials and the knobs");
   for (int number = 1; number <= std::ssize(targets); ++number)
     check.requireFaces(dial(number), std::max(2, targets[number - 1]));
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <optional>
+
 #include "level/kinds/puzzle/board.h"
 #include "level/names.h"
 
 namespace level {
 
 // Dials or tiles "N1".. that step one frame a tap, and do not wrap. With `steps`, a tap on "N<k>" also
-// steps "<steps><k>", and those are the dials that must show the answer.
+// steps "<steps><k>", and those are the dials that must show the answer. With `taps`, the parts "<taps><k>"
+// take the taps instead and step the dials "N<k>", which take none. With `whileHeld`, a tap does anything
+// only while that item is selected, and keeps it selected.
 struct CycleLock {
   std::vector<int> targets;  // the frame that each must show
   std::string steps = {};
+  std::string taps = {};
+  std::optional<int> whileHeld = {};
 
   std::unique_ptr<PuzzleBoard> layOut(platform::Clip& clip) const;
   Parts parts() const;
@@ -18,6 +24,10 @@ struct CycleLock {
 
   std::string dial(int number) const {
     return steps.empty() ? partName(number) : steps + std::to_string(number);
+  }
+  // The part that a player taps to turn that dial.
+  std::string knob(int number) const {
+    return taps.empty() ? partName(number) : taps + std::to_string(number);
   }
 };
 
