@@ -9,6 +9,10 @@ namespace level {
 // without a sound. The arrows "fwd" and "bwd" beside the panel turn it a page without wrapping, and the one
 // that could turn no further is hidden. Each showing starts on page 1.
 struct PagedPromo {
+  // Pages that have it, "spot", with its arrows: the menu page (with "closebtn") and the end page.
+  static constexpr const char* menuArt = "art/play/menu.svg";
+  static constexpr const char* endArt = "art/play/end_paged.svg";
+
   std::string list = "siblingGames.pagedPanel";
   int pages = 7;
 

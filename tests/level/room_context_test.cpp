@@ -211,6 +211,21 @@ TEST_F(Context, APagedPanelTurnsWithoutWrappingAndStartsOnItsFirstPage) {
   EXPECT_EQ(device.opened.back(), "https://store.example.com/apps/com.example.cove.lantern");
 }
 
+TEST_F(Context, TheSharedMenuAndEndPagesCarryThePanel) {
+  views["main1"] += clip("exit", 5, box("mc"));
+  definition.pages = {.end = PagedPromo::endArt, .menu = PagedPromo::menuArt};
+  definition.clips = {{"main1", "exit", {Switch{.flag = opened(1), .starts = {finish()}}}},
+                      {menuPage, "spot", {PagedPromo{}}},
+                      {"end", "spot", {PagedPromo{}}}};
+  play();
+  taps({"menubtn", "fwd", "p6", "closebtn", "mc"});
+  ASSERT_EQ(label(), "end");
+  EXPECT_FALSE(canTap("bwd"));
+  taps({"fwd", "fwd", "p15"});
+  EXPECT_THAT(device.opened, testing::ElementsAre("https://store.example.com/apps/com.example.cove.jeweller",
+                                                  "https://store.example.com/apps/com.example.cove.cellar"));
+}
+
 TEST_F(Context, TheTitleButtonsClickWhenTheLevelSaysSo) {
   play();
   EXPECT_THAT(device.played, testing::Not(testing::Contains("but1")));
