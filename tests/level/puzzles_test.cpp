@@ -270,9 +270,11 @@ TEST_F(Swipes, ANeighbourDrawsAFarDotClearsAndTheEndDotCountsAgain) {
   swipe("12 22 12");
   EXPECT_EQ(strokes().size(), 3u);
   EXPECT_FALSE(isSet(solved(1))) << "the end dot tapped again is in the path";
-  swipe("13 33");
-  EXPECT_TRUE(strokes().empty());
-  EXPECT_EQ(lit(), std::vector(9, 1)) << "a far dot clears all, itself too";
+  for (const std::string far : {"12 13 11", "12 13 33", "12 22 31 33", "11 33"}) {
+    swipe(far);
+    EXPECT_TRUE(strokes().empty()) << far;
+    EXPECT_EQ(lit(), std::vector(9, 1)) << "a far dot clears all, itself too: " << far;
+  }
   swipe("11 12 22 12");
   EXPECT_TRUE(isSet(solved(1)));
   const std::size_t sounds = device.played.size();
