@@ -8,42 +8,29 @@ namespace level {
 using platform::Clip;
 using platform::Pointer;
 
+Stages CluePanel::stages(const Spelling&) const {
+  if (form == Form::MarksOpened) return {};
+  return {{.trigger = trigger::Handle{.sets = flag}, .done = {flag}, .last = last}};
+}
+
 void CluePanel::layOut(RoomClip& room, std::span<const ClipStage>) const {
+  if (form == Form::MarksTapped) return;
   Clip& clip = room.clip();
   room.holdInput(clip, {2, last - 1});
   clip.onFrame(last, [&clip] { clip.stop(); });
   // A touch at the open frame plays on, round to frame 1.
-  if (form == Form::MarksOpened) {
-    clip.onFrame(1, [&clip] { clip.stop(); });
-    clip.onFrame(last, [this, &room] { room.data().set(flag); });
-    const auto press = [&clip](const Clip& part) {
-      if (part.name() != "mc") return;
-      if (clip.frame() == 1) {
-        clip.gotoAndPlay(2);
-      } else {
-        clip.play();
-      }
-    };
-    room.onPart(Pointer::Down, 1, press);
-    room.onPart(Pointer::Down, last, press);
-    return;
-  }
-  const auto showSeen = [this, &room, &clip] {
-    if (room.data()[flag]) {
-      clip.gotoAndStop(last);
+  clip.onFrame(1, [&clip] { clip.stop(); });
+  clip.onFrame(last, [this, &room] { room.data().set(flag); });
+  const auto press = [&clip](const Clip& part) {
+    if (part.name() != "mc") return;
+    if (clip.frame() == 1) {
+      clip.gotoAndPlay(2);
     } else {
-      clip.stop();
+      clip.play();
     }
   };
-  clip.onFrame(1, showSeen);
-  showSeen();
-  const auto tap = [this, &room, &clip](const Clip& part) {
-    if (part.name() != "mc") return;
-    room.data().set(flag);
-    clip.play();
-  };
-  room.onPart(Pointer::Tap, 1, tap);
-  room.onPart(Pointer::Tap, last, tap);
+  room.onPart(Pointer::Down, 1, press);
+  room.onPart(Pointer::Down, last, press);
 }
 
 void CluePanel::check(KindCheck& check) const {

@@ -266,5 +266,27 @@ TEST_F(RoomClips, ACluePanelMarksItsClueOpenedOrTapped) {
   EXPECT_EQ(object("card").frame(), 5) << "once seen it stays open";
 }
 
+// Level 9's drawer: a knob goes on first, and the clue inside counts only once its handle is tapped.
+TEST_F(RoomClips, ATappedCluePanelMayFollowAnotherStage) {
+  views["main1"] += box("object1") + box("object2");
+  views["zoom1"] += clip("draw", 20, box("hit1", "data-frames='1'") + box("mc", "data-frames='10'"));
+  definition.rules = {{1, "zoom1", "draw", hit(1)}};
+  definition.clips = {{"zoom1",
+                       "draw",
+                       {ItemTarget{.flag = hit(1), .last = 10},
+                        CluePanel{.flag = clue(2), .form = CluePanel::Form::MarksTapped, .last = 20}}}};
+  play();
+  taps({"object1", "object2", "zoom1", "pos1"});
+  tap("hit1");
+  finger().settle();
+  EXPECT_FALSE(isSet(clue(2))) << "the knob marked the clue";
+  tap("mc");
+  EXPECT_TRUE(isSet(clue(2)));
+  EXPECT_FALSE(canTap("backbtn")) << "input is off while it opens";
+  finger().settle();
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(object("draw").frame(), 20);
+}
+
 }  // namespace
 }  // namespace level

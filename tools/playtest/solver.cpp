@@ -20,7 +20,8 @@ Solver::Moves Solver::next() {
   if (!game)
     return playthrough_.game().screen() == "game" ? Moves{}
                                                   : Moves{"enter " + std::to_string(definition_.number)};
-  if (!game->view()) return tapFirstOf({"continue_btn", "play_btn", "bck_btn", "bck_btn1", "bck_btn2"});
+  if (!game->view())
+    return tapFirstOf({"continue_btn", "play_btn", "bck_btn", "bck_btn1", "bck_btn2", "closebtn"});
 
   if (Moves moves = collect(*game); !moves.empty()) return moves;
   for (const level::PlacedClip& placed : definition_.clips) {
