@@ -77,6 +77,7 @@ struct Panel {
 struct Pages {
   std::string end = "art/play/end.svg";
   std::string menu = {};  // a "menupage", which "menubtn" opens and "closebtn" leaves
+  std::string menuLink = {};  // else a setting: the page that "menubtn" opens, while play goes on
   std::vector<Panel> panels = {};
 };
 

@@ -58,8 +58,16 @@ void GameClip::startPlayScreen() {
   screen.onDiscard([this] { playScreen_ = nullptr; });
   leadTo("setbtn", "optionpage");
   leadTo("walkbtn", helpPage);
-  setVisible("menubtn", !definition_.pages.menu.empty());
-  if (!definition_.pages.menu.empty()) leadTo("menubtn", menuPage);
+  const Pages& pages = definition_.pages;
+  setVisible("menubtn", !pages.menu.empty() || !pages.menuLink.empty());
+  if (!pages.menu.empty()) {
+    leadTo("menubtn", menuPage);
+  } else if (!pages.menuLink.empty()) {
+    onTap("menubtn", [this, &pages] {
+      sound(Sound::Page);
+      openPage(pages.menuLink);
+    });
+  }
 }
 
 void GameClip::showView(const View& view) {

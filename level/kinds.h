@@ -12,6 +12,7 @@
 #include "level/kinds/level_exit.h"
 #include "level/kinds/paged_promo.h"
 #include "level/kinds/peek_drawer.h"
+#include "level/kinds/pickup_holder.h"
 #include "level/kinds/promo_end_panel.h"
 #include "level/kinds/promo_link.h"
 #include "level/kinds/puzzle.h"
@@ -30,6 +31,7 @@ template <typename... Kinds>
 using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 
 using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
-                       PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo>;
+                       PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo,
+                       PickupHolder>;
 
 }  // namespace level

@@ -3,6 +3,7 @@
 #include <memory>
 #include <variant>
 
+#include "level/kinds/puzzle/adjacent_swap.h"
 #include "level/kinds/puzzle/cycle_lock.h"
 #include "level/kinds/puzzle/keypad_lock.h"
 #include "level/kinds/puzzle/pair_match.h"
@@ -18,7 +19,8 @@ namespace level {
 template <typename... Boards>
 using BoardKinds = std::variant<typename RegisteredBoard<Boards>::type...>;
 using Board =
-    BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern>;
+    BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
+                         AdjacentSwap>;
 
 // The one ending that all puzzles share. When the answer stands and `needs` are met, `sets` is saved and
 // `removes` leave the inventory; after the delay it plays its opening and does `starts`.

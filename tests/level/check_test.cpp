@@ -34,5 +34,52 @@ TEST_F(Check, NamesEachFaultByLevelViewAndName) {
           "level 90, items, Item 2: no view has object2"));
 }
 
+TEST_F(Check, NamesWhatTheLaterBoardsAndPanelsLack) {
+  definition.items.clear();
+  views["zoom1"] += clip("phone", 5, boxes("N", 11, 13) + boxes("N", 21, 23) + boxes("N", 31, 33)) +
+                    clip("tiles", 5, boxes("N", 1, 2, "data-length='2'") + boxes("M", 1, 2)) +
+                    clip("row", 5, boxes("N", 1, 3, "data-length='3'")) +
+                    clip("spot", 6, box("p1") + boxes("p", 2, 5)) +
+                    clip("holder", 1, "<rect width='9' height='9'/>") +
+                    clip("dials", 5, boxes("N", 1, 1) + boxes("M", 1, 1));
+  definition.clips = {
+      {"zoom1",
+       "phone",
+       {Puzzle{.kind = SwipePattern{.answer = {"N11", "N13"}}, .needs = {}, .sets = solved(1)}}},
+      {"zoom1", "tiles", {Puzzle{.kind = PairMatch{.pairs = 3}, .needs = {}, .sets = solved(2)}}},
+      {"zoom1",
+       "row",
+       {Puzzle{.kind = AdjacentSwap{.adj = {{2}, {1, 3}, {2}}, .targets = {1, 1, 3}},
+               .needs = {},
+               .sets = solved(3)}}},
+      {"zoom1", "spot", {PagedPromo{}}},
+      {"zoom1", "holder", {PickupHolder{}}},
+      {"zoom1",
+       "dials",
+       {Puzzle{
+           .kind = CycleLock{.targets = {1}, .steps = "M", .taps = "M"}, .needs = {}, .sets = opened(1)}}}};
+  writeArt();
+  EXPECT_THAT(check(art, definition),
+              testing::UnorderedElementsAre(
+                  "level 90, zoom1, phone: N11 has fewer than 2 faces",
+                  "level 90, zoom1, phone: N12 has fewer than 2 faces",
+                  "level 90, zoom1, phone: N13 has fewer than 2 faces",
+                  "level 90, zoom1, phone: N21 has fewer than 2 faces",
+                  "level 90, zoom1, phone: N22 has fewer than 2 faces",
+                  "level 90, zoom1, phone: N23 has fewer than 2 faces",
+                  "level 90, zoom1, phone: N31 has fewer than 2 faces",
+                  "level 90, zoom1, phone: N32 has fewer than 2 faces",
+                  "level 90, zoom1, phone: N33 has fewer than 2 faces",
+                  "level 90, zoom1, phone: has an answer that jumps from N11 to N13",
+                  "level 90, zoom1, tiles: lacks its part N3 on frame 1",
+                  "level 90, zoom1, tiles: lacks its part M3 on frame 1",
+                  "level 90, zoom1, row: has an answer that is not an arrangement of its tiles",
+                  "level 90, zoom1, spot: has fewer frames than its 7 pages",
+                  "level 90, zoom1, spot: the art has no fwd", "level 90, zoom1, spot: the art has no bwd",
+                  "level 90, zoom1, holder: holds no pickup",
+                  "level 90, zoom1, dials: names both the dials and the knobs",
+                  "level 90, zoom1, dials: M1 has fewer than 2 faces"));
+}
+
 }  // namespace
 }  // namespace level

@@ -301,6 +301,14 @@ TEST_F(Puzzles, APieceSlidesOnlyIntoANeighbouringGap) {
   attempt({{"21", true}, {"12", false}, {"13321", true}, {"23", false}});
 }
 
+// A row of four: a pick and its neighbour exchange pictures, any other tile drops the pick.
+TEST_F(Puzzles, TilesExchangeOnlyWithANeighbourOfThePickAndSilently) {
+  place(AdjacentSwap{.adj = {{2}, {1, 3}, {2, 4}, {3}}, .targets = {2, 1, 4, 3}},
+        boxes("N", 1, 4, "data-length='4'"));
+  attempt({{"1234", true}, {"131234", true}, {"33412", true}, {"1324", false}, {"2134", true}});
+  EXPECT_THAT(device.played, testing::Not(testing::Contains("but2")));
+}
+
 TEST_F(Puzzles, LeavingDuringTheDelayKeepsTheAnswerAndPlaysNothing) {
   views["main1"] += box("object1") + clip("door", 5);
   views["zoom1"] += clip("lock", 5, box("N1")) + clip("door", 5);

@@ -240,6 +240,30 @@ TEST_F(RoomClips, APeekDrawerKeepsNothingAndItsTakenPickupsStayAway) {
   EXPECT_EQ(slots(), (Slots{{1, 1}}));
 }
 
+// Level 11's Pearls: each drawer stands in the last frame of a clip that an item plays open.
+TEST_F(RoomClips, APeekDrawerInsideAnotherClipsLastFrameWorksAfterItsPlayAndOnReturn) {
+  views["main1"] +=
+      box("object2") + clip("dark", 5,
+                            box("hit1", "data-frames='1'") + "<g data-frames='5'>" +
+                                clip("crate", 70, box("mc") + box("object1", "data-frames='2-60'")) + "</g>");
+  definition.rules = {{2, "main1", "dark", hit(1)}};
+  definition.clips = {{"main1", "dark", {ItemTarget{.flag = hit(1)}}},
+                      {"main1", "crate", {PeekDrawer{PeekDrawer::Form::PlaysThrough}}}};
+  play();
+  taps({"object2", "pos1"});
+  tap("hit1");
+  finger().settle();
+  ASSERT_EQ(object("dark").frame(), 5);
+  tap("crate.mc");
+  wait(300);
+  tap("object1");
+  finger().settle();
+  EXPECT_EQ(slots(), (Slots{{1, 1}}));
+  taps({"main2", "main1"});
+  tap("crate.mc");
+  EXPECT_TRUE(object("crate").playing()) << "shown again at once, the drawer was not dressed";
+}
+
 TEST_F(RoomClips, ACluePanelMarksItsClueOpenedOrTapped) {
   views["main1"] += clip("panel", 5, box("mc")) + box("object1");
   views["zoom1"] += clip("card", 5, box("mc"));

@@ -226,6 +226,17 @@ TEST_F(Context, TheSharedMenuAndEndPagesCarryThePanel) {
                                                   "https://store.example.com/apps/com.example.cove.cellar"));
 }
 
+TEST_F(Context, AMenuButtonThatOpensAPageLeavesPlayAsItWas) {
+  definition.pages.menuLink = "links.developerPage";
+  views["main1"] += box("object1");
+  play();
+  taps({"object1", "zoom1", "pos1", "menubtn"});
+  EXPECT_EQ(device.played.back(), "but1");
+  EXPECT_THAT(device.opened, testing::ElementsAre("https://store.example.com/developer/brindlecove"));
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(game().room().selected(), 1);
+}
+
 TEST_F(Context, TheTitleButtonsClickWhenTheLevelSaysSo) {
   play();
   EXPECT_THAT(device.played, testing::Not(testing::Contains("but1")));

@@ -93,6 +93,27 @@ Numbers presses(const level::SwapPuzzle& puzzle, const platform::Clip& clip) {
   return {};
 }
 
+// A breadth-first search over the arrangements, each exchange a pick and a neighbour.
+Numbers presses(const level::AdjacentSwap& puzzle, const platform::Clip& clip) {
+  const Numbers start = framesOfParts(clip, puzzle.adj.size());
+  std::set<Numbers> seen{start};
+  for (std::deque<std::pair<Numbers, Numbers>> waiting{{start, {}}}; !waiting.empty(); waiting.pop_front()) {
+    const auto& [tiles, taps] = waiting.front();
+    if (tiles == puzzle.targets) return taps;
+    for (int tile = 1; tile <= std::ssize(tiles); ++tile) {
+      for (const int neighbour : puzzle.adj[tile - 1]) {
+        Numbers moved = tiles;
+        std::swap(moved[tile - 1], moved[neighbour - 1]);
+        if (!seen.insert(moved).second) continue;
+        Numbers further = taps;
+        further.insert(further.end(), {tile, neighbour});
+        waiting.emplace_back(std::move(moved), std::move(further));
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> answerTo(const level::Puzzle& puzzle, const platform::Clip& clip) {
