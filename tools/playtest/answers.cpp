@@ -76,42 +76,47 @@ Numbers presses(const level::PairsBoard& board, const platform::Clip& clip) {
   return taps;
 }
 
-// A breadth-first search over the arrangements.
-Numbers presses(const level::SwapPuzzle& puzzle, const platform::Clip& clip) {
-  const Numbers start = framesOfParts(clip, puzzle.adj.size());
+// The taps of the fewest moves from `start` to `goal`, breadth first. `moves` calls its second argument
+// with each arrangement that one move makes, and the taps of that move.
+template <typename Moves>
+Numbers search(const Numbers& start, const Numbers& goal, const Moves& moves) {
   std::set<Numbers> seen{start};
   for (std::deque<std::pair<Numbers, Numbers>> waiting{{start, {}}}; !waiting.empty(); waiting.pop_front()) {
-    const auto& [pieces, taps] = waiting.front();
-    if (pieces == puzzle.final_array) return taps;
-    const auto gap = std::ranges::max_element(pieces) - pieces.begin();
-    for (const int place : puzzle.adj[gap]) {
-      Numbers moved = pieces;
-      std::swap(moved[gap], moved[place - 1]);
-      if (seen.insert(moved).second) waiting.emplace_back(std::move(moved), taps).second.push_back(place);
-    }
+    const auto& [arrangement, taps] = waiting.front();
+    if (arrangement == goal) return taps;
+    moves(arrangement, [&](Numbers next, std::initializer_list<int> move) {
+      if (!seen.insert(next).second) return;
+      Numbers& further = waiting.emplace_back(std::move(next), taps).second;
+      further.insert(further.end(), move);
+    });
   }
   return {};
 }
 
-// A breadth-first search over the arrangements, each exchange a pick and a neighbour.
+// A piece next to the gap slides into it.
+Numbers presses(const level::SwapPuzzle& puzzle, const platform::Clip& clip) {
+  return search(framesOfParts(clip, puzzle.adj.size()), puzzle.final_array,
+                [&](const Numbers& pieces, auto next) {
+                  const auto gap = std::ranges::max_element(pieces) - pieces.begin();
+                  for (const int place : puzzle.adj[gap]) {
+                    Numbers moved = pieces;
+                    std::swap(moved[gap], moved[place - 1]);
+                    next(std::move(moved), {place});
+                  }
+                });
+}
+
+// A pick and one of its neighbours exchange.
 Numbers presses(const level::AdjacentSwap& puzzle, const platform::Clip& clip) {
-  const Numbers start = framesOfParts(clip, puzzle.adj.size());
-  std::set<Numbers> seen{start};
-  for (std::deque<std::pair<Numbers, Numbers>> waiting{{start, {}}}; !waiting.empty(); waiting.pop_front()) {
-    const auto& [tiles, taps] = waiting.front();
-    if (tiles == puzzle.targets) return taps;
+  return search(framesOfParts(clip, puzzle.adj.size()), puzzle.targets, [&](const Numbers& tiles, auto next) {
     for (int tile = 1; tile <= std::ssize(tiles); ++tile) {
       for (const int neighbour : puzzle.adj[tile - 1]) {
         Numbers moved = tiles;
         std::swap(moved[tile - 1], moved[neighbour - 1]);
-        if (!seen.insert(moved).second) continue;
-        Numbers further = taps;
-        further.insert(further.end(), {tile, neighbour});
-        waiting.emplace_back(std::move(moved), std::move(further));
+        next(std::move(moved), {tile, neighbour});
       }
     }
-  }
-  return {};
+  });
 }
 
 }  // namespace
