@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -36,6 +37,29 @@ TEST(ThreadFonts, TextIsSetAlikeOnceItsFontsAreLetGo) {
     EXPECT_TRUE(releaseFonts());
     EXPECT_EQ(drawn(text), before);
   }).join();
+}
+
+template <typename Function>
+Function loaded(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// The text library sorts fallback lists on threads of its own, which hold the map they sort for. A map
+// cleared under them had its tables freed while they still read them.
+TEST(ThreadFonts, AMapThatIsStillHeldIsLetGoOfNotCleared) {
+  const auto defaultMap = loaded<void* (*)()>("pango_cairo_font_map_get_default");
+  const auto serial = loaded<unsigned (*)(void*)>("pango_font_map_get_serial");
+  const auto hold = loaded<void* (*)(void*)>("g_object_ref");
+  const auto letGo = loaded<void (*)(void*)>("g_object_unref");
+  ASSERT_TRUE(defaultMap && serial && hold && letGo);
+  drawn(Picture(R"(<text y="99" font-size="40" font-family="serif" fill="#fff">Held</text>)", {}));
+
+  void* held = hold(defaultMap());
+  const unsigned before = serial(held);
+  EXPECT_TRUE(releaseFonts());
+  EXPECT_EQ(serial(held), before);
+  EXPECT_NE(defaultMap(), held);
+  letGo(held);
 }
 
 }  // namespace
