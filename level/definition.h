@@ -76,7 +76,7 @@ struct Panel {
 // instruction pages; the others it may draw for itself.
 struct Pages {
   std::string end = "art/play/end.svg";
-  std::string menu = {};  // a "menupage", which "menubtn" opens and "closebtn" leaves
+  std::string menu = {};      // a "menupage", which "menubtn" opens and "closebtn" leaves
   std::string menuLink = {};  // else a setting: the page that "menubtn" opens, while play goes on
   std::vector<Panel> panels = {};
 };

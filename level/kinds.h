@@ -30,8 +30,8 @@ namespace level {
 template <typename... Kinds>
 using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 
-using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
-                       PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo,
-                       PickupHolder>;
+using Kind =
+    ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor, PromoLink,
+              PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder>;
 
 }  // namespace level

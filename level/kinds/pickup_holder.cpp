@@ -10,8 +10,9 @@ namespace level {
 
 void PickupHolder::check(KindCheck& check) const {
   const std::vector<std::string> names = namesIn(check.clip().drawing());
-  check.require(std::ranges::any_of(names, [](const std::string& name) { return pickupNumber(name).has_value(); }),
-                "holds no pickup");
+  check.require(
+      std::ranges::any_of(names, [](const std::string& name) { return pickupNumber(name).has_value(); }),
+      "holds no pickup");
 }
 
 }  // namespace level

@@ -18,8 +18,7 @@ namespace level {
 // The boards that a puzzle may have: a new one is its file in puzzle/ and its name here.
 template <typename... Boards>
 using BoardKinds = std::variant<typename RegisteredBoard<Boards>::type...>;
-using Board =
-    BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
+using Board = BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
                          AdjacentSwap>;
 
 // The one ending that all puzzles share. When the answer stands and `needs` are met, `sets` is saved and
