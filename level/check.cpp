@@ -207,7 +207,11 @@ class Checker : public KindCheck {
       require(clip.length() == stages.back().last,
               "must have " + std::to_string(stages.back().last) + " frames");
     for (const ClipStage& stage : stages) {
-      require(stage.last > stage.rest, "has a stage that ends before it starts");
+      // One that stays where it rests is moved on by nothing, and so arrives nowhere.
+      const bool stays = stage.last == stage.rest &&
+                         std::holds_alternative<trigger::Outside>(stage.trigger) && stage.once.empty() &&
+                         stage.then.empty() && stage.played.empty();
+      require(stage.plays() || stays, "has a stage that ends before it starts");
       requireDeclared(stage.done);
       requireActions(stage.once);
       requireActions(stage.then);

@@ -55,7 +55,8 @@ struct InputOff {
 
 // A stage rests on one frame (1, or where the stage before it ended) until its trigger comes, then plays
 // to its `last` frame, by default with input off from the first frame played to the last but one. Shown
-// again with `done` set, it jumps to `last`. Either way it does `then` on arriving there.
+// again with `done` set, it jumps to `last`. Either way it does `then` on arriving there. A stage whose
+// `last` is its rest never plays: its kind only arms what stands on that frame.
 struct ClipStage {
   std::variant<trigger::Outside, trigger::Handle, trigger::Watch, trigger::ItemRule> trigger;
   Flags done = {};  // restore past the stage; none means never
@@ -65,10 +66,12 @@ struct ClipStage {
   Actions played = {};  // on arriving there by playing, not by a restore
   std::optional<InputOff> input = {};
   int rest = 1;
+  bool stays = false;    // it ends where it rests, wherever that is: `last` is set to `rest`
   std::size_t kind = 0;  // which of its clip's kinds it belongs to
 
   // Whether the rule that sets this flag uses its item here.
   bool waitsFor(const Flag& flag) const;
+  bool plays() const { return last > rest; }
   InputOff inputOff() const { return input.value_or(InputOff{rest + 1, last - 1}); }
 };
 

@@ -13,6 +13,7 @@
 #include "level/kinds/paged_promo.h"
 #include "level/kinds/peek_drawer.h"
 #include "level/kinds/pickup_holder.h"
+#include "level/kinds/press_all.h"
 #include "level/kinds/promo_end_panel.h"
 #include "level/kinds/promo_link.h"
 #include "level/kinds/puzzle.h"
@@ -32,6 +33,6 @@ using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 
 using Kind =
     ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor, PromoLink,
-              PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder>;
+              PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder, PressAll>;
 
 }  // namespace level

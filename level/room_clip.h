@@ -30,7 +30,9 @@ class RoomClip {
   // ---- Stages
   bool standsOn(int frame) const { return clip_.alive() && clip_.frame() == frame && !clip_.playing(); }
   bool isDone(const ClipStage& stage) const;
-  void playOn(const ClipStage& stage) { clip_.gotoAndPlay(stage.rest + 1); }
+  void playOn(const ClipStage& stage) {
+    if (stage.plays()) clip_.gotoAndPlay(stage.rest + 1);
+  }
   // Whether it rests at the stage that waits for this use of an item.
   bool waitsFor(const Flag& use) const;
   // Shows that use, whose flag has just been set.

@@ -16,6 +16,7 @@ Stages stagesOf(const PlacedClip& clip) {
     for (ClipStage& stage :
          std::visit([&](const auto& kind) { return kind.stages(spelling); }, clip.kinds[index])) {
       stage.rest = stages.empty() ? 1 : stages.back().last;
+      if (stage.stays) stage.last = stage.rest;
       stage.kind = index;
       stages.push_back(std::move(stage));
     }

@@ -23,7 +23,9 @@ void Puzzle::layOut(RoomClip& room, std::span<const ClipStage> own) const {
   const ClipStage& stage = own.front();
   // While the puzzle takes gestures.
   const auto board = std::make_shared<std::unique_ptr<PuzzleBoard>>();
-  room.clip().onFrame(stage.rest, [this, &room, board] {
+  room.clip().onFrame(stage.rest, [this, &room, &stage, board] {
+    // Solved where it rests, it shows its answer with every part dead.
+    if (room.isDone(stage)) return;
     *board = level::layOut(*this, room.clip());
     (*board)->enter(room);
   });

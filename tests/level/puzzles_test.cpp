@@ -1,5 +1,7 @@
 #include "tests/level/workshop.h"
 
+#include <algorithm>
+
 namespace level {
 namespace {
 
@@ -307,6 +309,48 @@ TEST_F(Puzzles, TilesExchangeOnlyWithANeighbourOfThePickAndSilently) {
         boxes("N", 1, 4, "data-length='4'"));
   attempt({{"1234", true}, {"131234", true}, {"33412", true}, {"1324", false}, {"2134", true}});
   EXPECT_THAT(device.played, testing::Not(testing::Contains("but2")));
+}
+
+// Counts only grow, so an overshoot or a button that wants none leaves the answer out of reach.
+TEST_F(Puzzles, CountersWantTheirCountsInAnyOrderAndNoneOfAButtonThatWantsNone) {
+  place(PressCounter{{0, 2, 1}}, boxes("N", 1, 3));
+  attempt({{"223", true}, {"2213", false}, {"322", true}, {"2223", false}, {"232", true}});
+}
+
+// The counter's solved picture is the frame where it waits after its sockets: it plays nothing, sends the
+// player back, and shows its answer with every button dead from then on.
+TEST_F(Puzzles, APuzzleThatRestsOnItsSolvedFrameStaysThereWithItsPartsDead) {
+  views["main1"] += box("object1");
+  views["zoom1"] += clip("flow", 2,
+                         "<g data-frames='1'>" + box("hit1") + clip("s1", 2) + "</g><g data-frames='2'>" +
+                             boxes("N", 1, 2) + "</g>");
+  definition.rules = {{1, "zoom1", "flow", hit(1)}};
+  definition.clips = {{"zoom1",
+                       "flow",
+                       {AssemblyTarget{.sockets = {{"s1", hit(1)}}, .delay = 100, .last = 2},
+                        Puzzle{.kind = PressCounter{{1, 2}},
+                               .needs = {},
+                               .sets = solved(1),
+                               .last = 2,
+                               .starts = {goTo("main1")}}}}};
+  play();
+  taps({"object1", "zoom1", "pos1", "hit1"});
+  wait(150);
+  taps({"N2", "N1"});
+  tap("N2");
+  EXPECT_TRUE(isSet(solved(1)));
+  const auto presses = std::ranges::count(device.played, "but2");
+  tap("N1");
+  EXPECT_EQ(std::ranges::count(device.played, "but2"), presses);
+  wait(200);
+  EXPECT_EQ(object("flow").frame(), 2);
+  wait(200);
+  EXPECT_EQ(label(), "main1");
+  resume();
+  taps({"zoom1", "N1"});
+  EXPECT_EQ(object("flow").frame(), 2);
+  EXPECT_FALSE(object("flow").playing());
+  EXPECT_EQ(std::ranges::count(device.played, "but2"), presses);
 }
 
 TEST_F(Puzzles, LeavingDuringTheDelayKeepsTheAnswerAndPlaysNothing) {

@@ -1,5 +1,7 @@
 #include "tests/level/workshop.h"
 
+#include <algorithm>
+
 namespace level {
 namespace {
 
@@ -310,6 +312,33 @@ TEST_F(RoomClips, ATappedCluePanelMayFollowAnotherStage) {
   finger().settle();
   taps({"backbtn", "zoom1"});
   EXPECT_EQ(object("draw").frame(), 20);
+}
+
+// The clock after its item: each button sends the hand to its hour, and the clue counts once all were
+// pressed in one showing, however often and in whatever order.
+TEST_F(RoomClips, AClockMarksItsClueOnlyOnceEveryButtonWasPressedInOneShowing) {
+  views["main1"] += box("object1");
+  views["zoom1"] += clip("clock", 3,
+                         clip("aro", 12) + "<g data-frames='1'>" + box("hit1") + "</g><g data-frames='3'>" +
+                             boxes("N", 1, 3) + "</g>");
+  definition.rules = {{1, "zoom1", "clock", hit(1)}};
+  definition.clips = {
+      {"zoom1",
+       "clock",
+       {ItemTarget{.flag = hit(1), .last = 3}, PressAll{.hands = {6, 12, 5}, .sets = clue(2)}}}};
+  play();
+  taps({"object1", "zoom1", "pos1", "hit1", "N1", "N1", "N2"});
+  EXPECT_EQ(object("aro").frame(), 12);
+  taps({"backbtn", "zoom1", "N3", "N3"});
+  EXPECT_EQ(object("aro").frame(), 5);
+  EXPECT_FALSE(isSet(clue(2))) << "what was pressed before the return counts no more";
+  taps({"N2", "N1"});
+  EXPECT_TRUE(isSet(clue(2)));
+  EXPECT_EQ(object("aro").frame(), 6);
+  EXPECT_EQ(std::ranges::count(device.played, "but2"), 7);
+  game().data().set(clue(2), false);
+  tap("N3");
+  EXPECT_TRUE(isSet(clue(2))) << "and again at every press after";
 }
 
 }  // namespace

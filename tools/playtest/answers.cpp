@@ -37,6 +37,13 @@ Names presses(const level::CycleLock& lock, const platform::Clip& clip) {
   return taps;
 }
 
+Names presses(const level::PressCounter& counter, const platform::Clip&) {
+  Names taps;
+  for (int button = 1; button <= std::ssize(counter.counts); ++button)
+    taps.insert(taps.end(), counter.counts[button - 1], level::partName(button));
+  return taps;
+}
+
 // A pick that may be held shows nothing, so the first pair is tapped so that it forms from any pick.
 Names presses(const level::PairMatch& board, const platform::Clip& clip) {
   Names taps;

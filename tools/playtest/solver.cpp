@@ -57,6 +57,15 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   const std::vector<level::ClipStage> stages = level::stagesOf(placed);
   const auto stage = std::ranges::find(stages, clip->frame(), &level::ClipStage::rest);
   if (stage == stages.end()) return {};
+  // A stage that stays where it rests shows its done state there.
+  if (!stage->plays() && !stage->done.empty() && game.data().all(stage->done)) return {};
+  if (const auto* clock = std::get_if<level::PressAll>(&placed.kinds[stage->kind])) {
+    if (game.data()[clock->sets] || !tried_.insert(placed.name).second) return {};
+    Moves moves;
+    for (const std::string& button : clock->parts().touched)
+      moves.push_back("tap " + placed.name + '.' + button);
+    return moves;
+  }
 
   if (const auto* handle = std::get_if<level::trigger::Handle>(&stage->trigger)) {
     return game.room().holds(handle->needs) ? tapFirstOf({placed.name + ".mc"}) : Moves{};
