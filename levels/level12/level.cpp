@@ -19,12 +19,12 @@ using namespace level;
 namespace {
 
 // A lock that shows its solved picture and sends the player back to its scene.
-Puzzle lock(Board kind, int number, std::string scene, std::vector<int> removes = {}) {
+Puzzle lock(Board kind, int number, std::string scene, std::vector<int> removes = {}, int last = 2) {
   return {.kind = std::move(kind),
           .needs = {clue(number)},
           .sets = solved(number),
           .removes = std::move(removes),
-          .last = 2,
+          .last = last,
           .starts = {goTo(std::move(scene))}};
 }
 
@@ -174,7 +174,7 @@ Definition level12() {
               {"zoom15", "lock", {lock(CycleLock{{5, 3, 7, 6}}, 5, "main4")}},
               {"zoom16",
                "diam",
-               {ItemTarget{.flag = hit(1)}, lock(SequenceLock{7, {2, 5, 7, 4, 1, 3, 6}}, 8, "main4", {18})}},
+               {ItemTarget{.flag = hit(1)}, lock(SequenceLock{7, {2, 5, 7, 4, 1, 3, 6}}, 8, "main4", {18}, 6)}},
 
               // The upper rooms: the drawers of the two Diamonds.
               {"zoom18", "drawer", {Drawer{opened(2)}}},
