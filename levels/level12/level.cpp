@@ -7,8 +7,8 @@
 //                   |
 //                 main5 landing - main6, main7, main8 - main9 - main10
 //
-// Draft: what today's kinds say. The press counter, the clue clock, the button-stepped dials, the peek box,
-// the Button holder, the cover without links and the end page's single link wait for their kinds.
+// Draft: what today's kinds say. The press counter, the clue clock, the Button holder and the end page's
+// single link wait for their kinds.
 
 #include "level/vocabulary.h"
 
@@ -37,12 +37,7 @@ Definition level12() {
       .itemUse = ItemUse::TapUsePress,
       .moreGamesLink = true,
       .playAgain = true,
-      .flags = {{solved, 1, 8},
-                {taken, 1, 21},
-                {taken, 31, 40},
-                {hit, 1, 21},
-                {clue, 1, 8},
-                {opened, 1, 10}},
+      .flags = {{solved, 1, 8}, {taken, 1, 21}, {taken, 31, 40}, {hit, 1, 21}, {clue, 1, 8}, {opened, 1, 10}},
       .items = {{.id = 1, .name = "Diamond", .stackable = true, .morePickups = {31, 36}},
                 {.id = 2, .name = "Button", .stackable = true, .morePickups = {37, 39}},
                 {.id = 3, .name = "Flower", .stackable = true, .morePickups = {40, 40}},
@@ -129,12 +124,14 @@ Definition level12() {
               {"main1", "door3", {Reveal{.watches = {solved(1)}}}},
               {"main1", "diruz", {Reveal{.watches = {solved(2)}}}},
               {"main1", "drawer", {Drawer{opened(1)}}},
+              {"zoom4", "lock", {lock(CycleLock{.targets = {5, 12, 2, 6}, .steps = "M"}, 1, "main1")}},
               {"zoom1", "lock", {lock(CycleLock{{7, 4, 2, 5}}, 2, "main1")}},
 
               // The parlour: the study door, the web over the niche, the tiled cupboard, the box and book.
               {"main2", "door2", {ItemTarget{.flag = hit(13)}}},
               {"main2", "web", {ItemTarget{.flag = hit(21), .last = 19}}},
               {"main2", "cupboard", {Reveal{.watches = {solved(3)}}}},
+              {"main2", "peek", {PeekDrawer{PeekDrawer::Form::PlaysThrough}}},
               {"zoom5", "wood", {Drawer{opened(5)}, LevelExit{LevelExit::Form::Item, {hit(19)}, 70}}},
               {"zoom6",
                "book",
@@ -159,9 +156,7 @@ Definition level12() {
                {AssemblyTarget{.sockets = {{"s4", hit(4)}, {"s5", hit(5)}, {"s6", hit(6)}, {"s7", hit(7)}},
                                .delay = 100,
                                .last = 2}}},
-              {"zoom12",
-               "cub",
-               {ItemTarget{.flag = hit(3)}, ItemTarget{.flag = hit(9), .last = 13}}},
+              {"zoom12", "cub", {ItemTarget{.flag = hit(3)}, ItemTarget{.flag = hit(9), .last = 13}}},
 
               // The study: the bookcase's three compartments, the diamond stand and the mat.
               {"main4", "lr", {Reveal{.watches = {solved(7)}}}},
@@ -174,11 +169,14 @@ Definition level12() {
               {"zoom15", "lock", {lock(CycleLock{{5, 3, 7, 6}}, 5, "main4")}},
               {"zoom16",
                "diam",
-               {ItemTarget{.flag = hit(1)}, lock(SequenceLock{7, {2, 5, 7, 4, 1, 3, 6}}, 8, "main4", {18}, 6)}},
+               {ItemTarget{.flag = hit(1)},
+                lock(SequenceLock{7, {2, 5, 7, 4, 1, 3, 6}}, 8, "main4", {18}, 6)}},
 
               // The upper rooms: the drawers of the two Diamonds.
               {"zoom18", "drawer", {Drawer{opened(2)}}},
               {"zoom19", "drawer", {Drawer{opened(3)}}},
+              // The box room: a sheet over the chair and, beneath it, the sewing tin with a button.
+              {"main10", "sheet", {Cover{opened(10), {}}}},
 
               // The carried things: the matchbox's drawer and the candle.
               {"iner1", "drawer", {Drawer{.flag = opened(7), .form = Drawer::Form::Flip, .last = 40}}},
