@@ -120,7 +120,7 @@ Definition level12() {
       .clips =
           {
               // The hall: the parlour door, the cellar door of puzzle 1, the wall safe and the console.
-              {"main1", "door1", {ItemTarget{.flag = hit(8)}}},
+              {"main1", "door1", {ItemTarget{.flag = hit(8), .hint = Hint{}}}},
               {"main1", "door3", {Reveal{.watches = {solved(1)}}}},
               {"main1", "diruz", {Reveal{.watches = {solved(2)}}}},
               {"main1", "drawer", {Drawer{opened(1)}}},
@@ -128,48 +128,53 @@ Definition level12() {
               {"zoom1", "lock", {lock(CycleLock{{7, 4, 2, 5}}, 2, "main1")}},
 
               // The parlour: the study door, the web over the niche, the tiled cupboard, the box and book.
-              {"main2", "door2", {ItemTarget{.flag = hit(13)}}},
-              {"main2", "web", {ItemTarget{.flag = hit(21), .last = 19}}},
+              {"main2", "door2", {ItemTarget{.flag = hit(13), .hint = Hint{}}}},
+              {"main2", "web", {ItemTarget{.flag = hit(21), .last = 19, .hint = Hint{}}}},
               {"main2", "cupboard", {Reveal{.watches = {solved(3)}}}},
               {"main2", "peek", {PeekDrawer{PeekDrawer::Form::PlaysThrough}}},
               {"zoom5", "wood", {Drawer{opened(5)}, LevelExit{LevelExit::Form::Item, {hit(19)}, 70}}},
               {"zoom6",
                "book",
-               {Drawer{.flag = opened(6), .last = 2}, ItemTarget{.flag = hit(14), .then = {set(clue(5))}}}},
+               {Drawer{.flag = opened(6), .last = 2},
+                ItemTarget{.flag = hit(14), .hint = Hint{}, .then = {set(clue(5))}}}},
               {"zoom7",
                "lock",
                {lock(CycleLock{{3, 3, 2, 2, 3, 1, 1, 2, 3, 1, 1, 2, 3, 3, 2, 2}}, 3, "main2")}},
-              {"zoom9", "clock", {ItemTarget{.flag = hit(2)}}},
+              {"zoom9", "clock", {ItemTarget{.flag = hit(2), .hint = Hint{}}}},
 
               // The cellar kitchen: the crate of the flower counter, the pipe, the cabinet, the chest.
               {"main3",
                "box",
-               {ItemTarget{.flag = hit(11), .last = 35}, Reveal{.watches = {solved(4)}, .last = 40}}},
+               {ItemTarget{.flag = hit(11), .last = 35, .hint = Hint{}},
+                Reveal{.watches = {solved(4)}, .last = 40}}},
               {"main3", "f4", {Reveal{.watches = {hit(4)}}}},
               {"main3", "f5", {Reveal{.watches = {hit(5)}}}},
               {"main3", "f6", {Reveal{.watches = {hit(6)}}}},
               {"main3", "f7", {Reveal{.watches = {hit(7)}}}},
-              {"main3", "pipe", {ItemTarget{.flag = hit(17), .last = 20}}},
-              {"main3", "self", {ItemTarget{.flag = hit(15)}}},
+              {"main3", "pipe", {ItemTarget{.flag = hit(17), .last = 20, .hint = Hint{}}}},
+              {"main3", "self", {ItemTarget{.flag = hit(15), .hint = Hint{}}}},
               {"zoom11",
                "flow",
                {AssemblyTarget{.sockets = {{"s4", hit(4)}, {"s5", hit(5)}, {"s6", hit(6)}, {"s7", hit(7)}},
                                .delay = 100,
                                .last = 2}}},
-              {"zoom12", "cub", {ItemTarget{.flag = hit(3)}, ItemTarget{.flag = hit(9), .last = 13}}},
+              {"zoom12",
+               "cub",
+               {ItemTarget{.flag = hit(3), .hint = Hint{}},
+                ItemTarget{.flag = hit(9), .last = 13, .hint = Hint{}}}},
 
               // The study: the bookcase's three compartments, the diamond stand and the mat.
               {"main4", "lr", {Reveal{.watches = {solved(7)}}}},
               {"main4", "colo", {Reveal{.watches = {solved(6)}}}},
               {"main4", "symbol", {Reveal{.watches = {solved(5)}}}},
               {"main4", "stand", {Reveal{.watches = {hit(1)}}, Reveal{.watches = {solved(8)}, .last = 3}}},
-              {"main4", "mat", {Drawer{opened(4)}, ItemTarget{.flag = hit(10), .last = 35}}},
+              {"main4", "mat", {Drawer{opened(4)}, ItemTarget{.flag = hit(10), .last = 35, .hint = Hint{}}}},
               {"zoom13", "lock", {lock(SequenceLock{2, {2, 1, 1, 2, 1}}, 7, "main4")}},
               {"zoom14", "lock", {lock(CycleLock{{4, 3, 6, 7, 3}}, 6, "main4")}},
               {"zoom15", "lock", {lock(CycleLock{{5, 3, 7, 6}}, 5, "main4")}},
               {"zoom16",
                "diam",
-               {ItemTarget{.flag = hit(1)},
+               {ItemTarget{.flag = hit(1), .hint = Hint{}},
                 lock(SequenceLock{7, {2, 5, 7, 4, 1, 3, 6}}, 8, "main4", {18}, 6)}},
 
               // The upper rooms: the drawers of the two Diamonds.
@@ -180,7 +185,7 @@ Definition level12() {
 
               // The carried things: the matchbox's drawer and the candle.
               {"iner1", "drawer", {Drawer{.flag = opened(7), .form = Drawer::Form::Flip, .last = 40}}},
-              {"iner3", "can", {ItemTarget{.flag = hit(20), .last = 15}}},
+              {"iner3", "can", {ItemTarget{.flag = hit(20), .last = 15, .hint = Hint{}}}},
           },
       .pages = {.end = "levels/level12/end.svg"},
   };
