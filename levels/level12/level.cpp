@@ -6,9 +6,6 @@
 //   main3 cellar - main1 hall - main2 parlour
 //                   |
 //                 main5 landing - main6, main7, main8 - main9 - main10
-//
-// Draft: what today's kinds say. The press counter, the clue clock, the Button holder and the end page's
-// single link wait for their kinds.
 
 #include "level/vocabulary.h"
 
@@ -37,6 +34,7 @@ Definition level12() {
       .itemUse = ItemUse::TapUsePress,
       .moreGamesLink = true,
       .playAgain = true,
+      .titleClickSound = true,
       .flags = {{solved, 1, 8}, {taken, 1, 21}, {taken, 31, 40}, {hit, 1, 21}, {clue, 1, 8}, {opened, 1, 10}},
       .items = {{.id = 1, .name = "Diamond", .stackable = true, .morePickups = {31, 36}},
                 {.id = 2, .name = "Button", .stackable = true, .morePickups = {37, 39}},
@@ -132,7 +130,10 @@ Definition level12() {
               {"main2", "web", {ItemTarget{.flag = hit(21), .last = 19, .hint = Hint{}}}},
               {"main2", "cupboard", {Reveal{.watches = {solved(3)}}}},
               {"main2", "peek", {PeekDrawer{PeekDrawer::Form::PlaysThrough}}},
-              {"zoom5", "wood", {Drawer{opened(5)}, LevelExit{LevelExit::Form::Item, {hit(19)}, 70}}},
+              {"zoom5",
+               "wood",
+               {Drawer{opened(5)},
+                LevelExit{.form = LevelExit::Form::Item, .flags = {hit(19)}, .last = 70, .hint = Hint{}}}},
               {"zoom6",
                "book",
                {Drawer{.flag = opened(6), .last = 2},
@@ -140,7 +141,10 @@ Definition level12() {
               {"zoom7",
                "lock",
                {lock(CycleLock{{3, 3, 2, 2, 3, 1, 1, 2, 3, 1, 1, 2, 3, 3, 2, 2}}, 3, "main2")}},
-              {"zoom9", "clock", {ItemTarget{.flag = hit(2), .hint = Hint{}}}},
+              {"zoom9",
+               "clock",
+               {ItemTarget{.flag = hit(2), .hint = Hint{}},
+                PressAll{.hands = {6, 12, 5, 2}, .sets = clue(1)}}},
 
               // The cellar kitchen: the crate of the flower counter, the pipe, the cabinet, the chest.
               {"main3",
@@ -157,7 +161,8 @@ Definition level12() {
                "flow",
                {AssemblyTarget{.sockets = {{"s4", hit(4)}, {"s5", hit(5)}, {"s6", hit(6)}, {"s7", hit(7)}},
                                .delay = 100,
-                               .last = 2}}},
+                               .last = 2},
+                lock(PressCounter{{0, 5, 8, 4}}, 4, "main3")}},
               {"zoom12",
                "cub",
                {ItemTarget{.flag = hit(3), .hint = Hint{}},
@@ -182,12 +187,16 @@ Definition level12() {
               {"zoom19", "drawer", {Drawer{opened(3)}}},
               // The box room: a sheet over the chair and, beneath it, the sewing tin with a button.
               {"main10", "sheet", {Cover{opened(10), {}}}},
+              {"main10", "holder", {PickupHolder{}}},
 
               // The carried things: the matchbox's drawer and the candle.
               {"iner1", "drawer", {Drawer{.flag = opened(7), .form = Drawer::Form::Flip, .last = 40}}},
               {"iner3", "can", {ItemTarget{.flag = hit(20), .last = 15, .hint = Hint{}}}},
+
+              // The end page's link to the next house.
+              {"end", "Q1", {PromoLink{"links.level12Sibling"}}},
           },
-      .pages = {.end = "levels/level12/end.svg"},
+      .pages = {.end = "levels/level12/end.svg", .menuLink = "links.developerPage"},
   };
 }
 
