@@ -52,16 +52,23 @@ class Bench {
     animate();
   }
 
+  // A step that a wait follows is not played to rest: what a peek shows is taken during the wait.
   void play(const level::Definition& level) {
     open(level.number);
-    for (const std::string& line : solutionOf(level)) {
-      std::istringstream words(line);
+    const std::vector<std::string> lines = solutionOf(level);
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      std::istringstream words(lines[at]);
       std::string command;
       words >> command;
+      const bool waitFollows = at + 1 < lines.size() && lines[at + 1].starts_with("wait ");
       if (command == "taps") {
         for (std::string name; words >> name && name[0] != '#';) step("tap " + name);
+      } else if (command == "wait") {
+        platform::Millis span = 0;
+        words >> span;
+        animateFor(span);
       } else if (command != "enter") {
-        step(line);
+        step(lines[at], !waitFollows);
       }
     }
   }
@@ -173,9 +180,18 @@ class Bench {
     }
   }
 
-  void step(const std::string& line) {
+  // Frames at a display's pace for a span of the game's time, as a player waits.
+  void animateFor(platform::Millis span) {
+    for (platform::Millis passed = 0; passed < span; passed += frameTime) {
+      const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(frameTime);
+      measure([&] { playthrough_.runtime().advance(std::min(frameTime, span - passed)); }, views_);
+      std::this_thread::sleep_until(next);
+    }
+  }
+
+  void step(const std::string& line, bool toRest = true) {
     measure([&] { obey(playthrough_, line, playthrough_.traces); }, views_);
-    animate();
+    if (toRest) animate();
   }
 
   void open(int level) {
