@@ -244,6 +244,7 @@ class Checker : public KindCheck {
   void checkTrigger(const Clip& clip, const trigger::ItemRule& rule) {
     for (const Flag& use : rule.uses) requireHitArea(use);
     if (!rule.hint) return;
+    for (const std::string& area : rule.hint->areas) requireTouchable(area);
     const Clip* own = clip.child(rule.hint->clip);
     const DrawingPtr other = own ? nullptr : findInView(rule.hint->clip);
     const int length = own ? own->length() : other && other->timeline ? other->timeline->length : 1;

@@ -18,6 +18,8 @@ struct Hint {
   std::string clip = "tx";
   int from = 2;
   int last = 25;
+  std::optional<int> whileHeld = {};    // only while this item is selected
+  std::vector<std::string> areas = {};  // the parts whose release plays it; by default the hit areas
 };
 
 // What can move a stage on from its resting frame. A kind's own `layOut` may arm more.
@@ -25,7 +27,7 @@ namespace trigger {
 
 // Only an action of another clip, a rule, or the kind itself.
 struct Outside {};
-// A tap on "mc".
+// A tap on "mc", which does nothing unless `needs` hold.
 struct Handle {
   Condition needs = {};
   std::optional<Flag> sets = {};

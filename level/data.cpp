@@ -34,6 +34,10 @@ void Data::set(const Flag& flag, bool value) {
   sharedobj_.set(flag.name, value);
 }
 
+void Data::mark(const Flag& flag, bool value) {
+  if (const auto known = flags_.find(flag.name); known != flags_.end()) known->second = value;
+}
+
 int Data::number(const std::string& name) const {
   const auto known = numbers_.find(name);
   return known == numbers_.end() ? 0 : known->second;

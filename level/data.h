@@ -19,6 +19,8 @@ class Data {
   // Whether the flags of a family are set from `first` to `last`; false for an empty range.
   bool checkvariables(int first, int last, const std::string& family) const;
   void set(const Flag& flag, bool value = true);
+  // Only in memory: the store keeps what it had.
+  void mark(const Flag& flag, bool value);
 
   // A stored whole number that the level declares; 0 until it is set.
   int number(const std::string& name) const;

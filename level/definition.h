@@ -30,6 +30,9 @@ struct Item {
   Numbers morePickups = {};  // further pickups that are collected as this item
   std::string view = {};     // selecting it opens this inspect view instead
   Flags spentBy = {};        // it leaves the inventory once these are set
+  // Set, but not stored, while the item's view is open from it, as though it lay there. Meanwhile the
+  // others that open the same view are selected as plain items.
+  std::optional<Flag> marks = {};
 
   int pickupCount() const { return 1 + morePickups.last - morePickups.first + 1; }
 };

@@ -6,6 +6,7 @@
 #include "level/kinds/clue_panel.h"
 #include "level/kinds/cover.h"
 #include "level/kinds/decor.h"
+#include "level/kinds/dismiss.h"
 #include "level/kinds/drawer.h"
 #include "level/kinds/hot_spot_hide.h"
 #include "level/kinds/item_target.h"
@@ -18,6 +19,7 @@
 #include "level/kinds/promo_link.h"
 #include "level/kinds/puzzle.h"
 #include "level/kinds/reveal.h"
+#include "level/kinds/shared_combo_lock.h"
 #include "level/kinds/switch.h"
 
 // The kinds of clip that a room is made of. Each is declared and built in its own file in kinds/ (see
@@ -31,8 +33,8 @@ namespace level {
 template <typename... Kinds>
 using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 
-using Kind =
-    ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor, PromoLink,
-              PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder, PressAll>;
+using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
+                       PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder,
+                       PressAll, SharedComboLock, Dismiss>;
 
 }  // namespace level

@@ -1,5 +1,7 @@
 #include "level/play_screen.h"
 
+#include <utility>
+
 #include "level/game_clip.h"
 #include "level/names.h"
 #include "level/room_clip.h"
@@ -24,6 +26,8 @@ PlayScreen::PlayScreen(Clip& clip, GameClip& game)
     cover.remove();
     startfun();
   });
+  // Through the pages, or the end.
+  clip_.onDiscard([this] { unmark(); });
 }
 
 Clip& PlayScreen::shield() {
@@ -98,20 +102,34 @@ void PlayScreen::subtakeinv(int pickup, int item) {
 void PlayScreen::downFun(int item) {
   dumobj_ = item == dumobj_ ? 0 : item;
   const Item* selected = game_.definition().item(dumobj_);
-  if (selected && !selected->view.empty() && !game_.view()->inspects()) {
+  if (selected && !plain(*selected)) {
     lastobj_ = item;
     lastFrame_ = game_.view()->label;
+    // Before the view is built, so that it shows the item in place.
+    if (selected->marks) {
+      inVar_ = selected->marks;
+      game_.data().mark(*inVar_, true);
+    }
     game_.clip().gotoAndStop(selected->view);
   }
   refresh();
 }
 
+bool PlayScreen::plain(const Item& item) const {
+  return item.view.empty() || game_.view()->inspects();
+}
+
 void PlayScreen::closeView() {
   game_.sound(Sound::Close);
   lastobj_ = 0;
+  unmark();
   inerwindowfun();
   deselect();
   game_.clip().gotoAndStop(lastFrame_);
+}
+
+void PlayScreen::unmark() {
+  if (inVar_) game_.data().mark(*std::exchange(inVar_, std::nullopt), false);
 }
 
 void PlayScreen::inerwindowfun() {
@@ -167,7 +185,10 @@ void PlayScreen::deselect() {
 void PlayScreen::refresh() {
   if (!clip_.alive()) return;
   const Item* selected = game_.definition().item(dumobj_);
-  panel_.show({.highlighted = selected && selected->view.empty() ? dumobj_ : 0, .inspected = lastobj_});
+  // In a view, an item that opens one is selected without a mark, unless its mark lets it lie there.
+  const bool marked = selected && selected->marks && game_.view() && game_.view()->inspects();
+  panel_.show(
+      {.highlighted = selected && (selected->view.empty() || marked) ? dumobj_ : 0, .inspected = lastobj_});
 }
 
 }  // namespace level

@@ -28,6 +28,9 @@ class PlayScreen {
   void subtakeinv(int pickup, int item);
   void downFun(int item);
   void closeView();
+  void unmark();
+  // Whether touching it selects it, rather than opening its view.
+  bool plain(const Item& item) const;
   // Removes the containers whose content has been taken.
   void inerwindowfun();
   void removeSpent(int used);
@@ -41,10 +44,11 @@ class PlayScreen {
   GameClip& game_;
   Inventory& inventory_;
   InventoryPanel panel_;
-  int dumobj_ = 0;         // the selected item
-  int lastobj_ = 0;        // the item whose inspect view is open
-  std::string lastFrame_;  // where that view was opened from
-  int flying_ = 0;         // the pickup on its way to the inventory
+  int dumobj_ = 0;             // the selected item
+  int lastobj_ = 0;            // the item whose inspect view is open
+  std::string lastFrame_;      // where that view was opened from
+  std::optional<Flag> inVar_;  // the mark of the item that opened the view on show
+  int flying_ = 0;             // the pickup on its way to the inventory
 };
 
 }  // namespace level

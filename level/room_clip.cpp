@@ -131,7 +131,7 @@ void RoomClip::arm(const ClipStage& stage, const trigger::Handle& handle) {
   if (!handle.closes) return;
   clip_.onFrame(stage.last, showHand);
   onPart(Pointer::Tap, stage.last, [this, &stage, &handle](const Clip& part) {
-    if (part.name() != "mc") return;
+    if (part.name() != "mc" || !holds(handle.needs)) return;
     sound(Sound::Handle);
     room_.data().set(*handle.sets, false);
     clip_.gotoAndStop(stage.rest);
@@ -163,9 +163,12 @@ void RoomClip::armHint(const ClipStage& stage, const Hint& hint) {
     holdInput(*tx, {hint.from, hint.last});
     tx->onFrame(hint.last, [tx] { tx->gotoAndStop(1); });
   });
-  onPart(Pointer::Up, stage.rest, [&hint, hintClip](const Clip& part) {
+  onPart(Pointer::Up, stage.rest, [this, &hint, hintClip](const Clip& part) {
+    const bool area = hint.areas.empty() ? hitAreaNumber(part.name()).has_value()
+                                         : std::ranges::find(hint.areas, part.name()) != hint.areas.end();
+    if (!area || (hint.whileHeld && room_.selected() != *hint.whileHeld)) return;
     Clip* tx = hintClip();
-    if (tx && !tx->playing() && hitAreaNumber(part.name())) tx->gotoAndPlay(hint.from);
+    if (tx && !tx->playing()) tx->gotoAndPlay(hint.from);
   });
 }
 

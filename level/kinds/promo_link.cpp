@@ -5,7 +5,10 @@
 namespace level {
 
 void PromoLink::layOut(RoomClip& room, std::span<const ClipStage>) const {
-  room.clip().on(platform::Pointer::Tap, "quorvaClick", [this, &room] { room.room().openPage(setting); });
+  room.clip().on(platform::Pointer::Tap, "homefunc", [this, &room] {
+    if (sound) room.sound(*sound);
+    room.room().openPage(setting);
+  });
 }
 
 }  // namespace level

@@ -8,6 +8,7 @@
 #include "level/kinds/puzzle/keypad_lock.h"
 #include "level/kinds/puzzle/pair_match.h"
 #include "level/kinds/puzzle/pairs_board.h"
+#include "level/kinds/puzzle/pick_assign.h"
 #include "level/kinds/puzzle/press_counter.h"
 #include "level/kinds/puzzle/sequence_lock.h"
 #include "level/kinds/puzzle/swap_puzzle.h"
@@ -20,7 +21,7 @@ namespace level {
 template <typename... Boards>
 using BoardKinds = std::variant<typename RegisteredBoard<Boards>::type...>;
 using Board = BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
-                         AdjacentSwap, PressCounter>;
+                         AdjacentSwap, PressCounter, PickAssign>;
 
 // The one ending that all puzzles share. When the answer stands and `needs` are met, `sets` is saved and
 // `removes` leave the inventory; after the delay it plays its opening and does `starts`.

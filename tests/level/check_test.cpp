@@ -81,5 +81,40 @@ TEST_F(Check, NamesWhatTheLaterBoardsAndPanelsLack) {
                   "level 90, zoom1, dials: M1 has fewer than 2 faces"));
 }
 
+TEST_F(Check, NamesWhatTheSharedLocksCountersAndHintsLack) {
+  definition.items.resize(1);
+  definition.shared = {Shared<int>{"mcfrm", 1}};
+  views["zoom1"] += box("object1") + clip("dial", 1, box("mc", "data-length='7'")) +
+                    clip("box", 8, box("mc")) +
+                    clip("doll", 5, boxes("N", 1, 2, "data-length='3'") + boxes("M", 1, 3)) +
+                    clip("flow", 5, boxes("N", 1, 3)) + clip("pipe", 5, box("hit1") + clip("tx", 25));
+  definition.rules = {{1, "zoom1", "pipe", hit(1)}};
+  definition.clips = {
+      {"zoom1",
+       "dial",
+       {SharedComboLock{.part = SharedComboLock::Part::Dial,
+                        .positions = {"mcfrm"},
+                        .combination = {6},
+                        .flag = opened(1)}}},
+      {"zoom1",
+       "box",
+       {SharedComboLock{
+           .part = SharedComboLock::Part::Box, .positions = {"pos"}, .combination = {6}, .flag = opened(1)}}},
+      {"zoom1",
+       "doll",
+       {Puzzle{.kind = PickAssign{.targets = {3, 3}, .values = 3}, .needs = {}, .sets = solved(1)}}},
+      {"zoom1", "flow", {Puzzle{.kind = PressCounter{{1, 2}}, .needs = {}, .sets = solved(2)}}},
+      {"zoom1", "pipe", {ItemTarget{.flag = hit(1), .hint = Hint{.areas = {"hit1", "hit"}}}}}};
+  writeArt();
+  EXPECT_THAT(check(art, definition),
+              testing::UnorderedElementsAre("level 90, zoom1, dial: mc must have exactly 6 frames",
+                                            "level 90, zoom1, box: pos is no shared value",
+                                            "level 90, zoom1, doll: gives a value twice",
+                                            "level 90, zoom1, doll: N1 has fewer than 4 faces",
+                                            "level 90, zoom1, doll: N2 has fewer than 4 faces",
+                                            "level 90, zoom1, flow: has more buttons than counts",
+                                            "level 90, zoom1, pipe: lacks its part hit on frame 1"));
+}
+
 }  // namespace
 }  // namespace level

@@ -118,6 +118,71 @@ TEST_F(Items, AContainerOpensItsViewAndLeavesOnceItIsSpent) {
   EXPECT_EQ(slots(), (Slots{{2, 1}}));
 }
 
+// Either piece opens the paper's view, and lies on it only while the view is open from it: not when
+// touched in another view, and not after the view is left by its close button or through a page.
+TEST_F(Items, APieceThatOpensItsViewLiesThereOnlyWhileItIsOpenFromIt) {
+  for (const int id : {1, 2}) {
+    definition.items[id - 1].view = "iner1";
+    definition.items[id - 1].marks = hit(id);
+  }
+  definition.items[2].view = "iner2";
+  definition.views.insert(definition.views.end(), {{"iner1"}, {"iner2"}});
+  views["main1"] += boxes("object", 1, 3);
+  views["iner1"] = box("closeBtn1") + clip("pap", 3, box("hit1") + clip("s1", 2) + clip("s2", 2));
+  views["iner2"] = box("closeBtn1");
+  definition.rules = {{1, "iner1", "pap", hit(1)}, {2, "iner1", "pap", hit(2)}};
+  definition.clips = {{"iner1", "pap", {AssemblyTarget{{{"s1", hit(1)}, {"s2", hit(2)}}}}}};
+  play();
+  taps({"object1", "object2", "object3"});
+  select(3);
+  select(1);
+  EXPECT_EQ(label(), "iner2");
+  EXPECT_TRUE(object("pos1").glow) << "selected as any item";
+  EXPECT_FALSE(isSet(hit(1)));
+  taps({"closeBtn1"});
+
+  select(1);
+  EXPECT_EQ(label(), "iner1");
+  EXPECT_EQ(object("s1").frame(), 2);
+  EXPECT_THAT(savedText(), testing::Not(testing::HasSubstr(R"("obj_hit1":true)")));
+  taps({"pos2", "hit1"});
+  EXPECT_TRUE(isSet(hit(2)));
+  EXPECT_THAT(savedText(), testing::HasSubstr(R"("obj_hit2":true)"));
+  taps({"setbtn", "bck_btn"});
+  EXPECT_FALSE(isSet(hit(1)));
+  EXPECT_EQ(slots(), (Slots{{1, 1}, {3, 1}}));
+
+  select(1);
+  taps({"closeBtn1"});
+  EXPECT_FALSE(isSet(hit(1)));
+  EXPECT_EQ(object("pos1")["picture"].children().size(), 1) << "the piece is back in its slot";
+}
+
+// The fire hints only at the item that it takes later; the pipe at every release, also on a bare area.
+TEST_F(Items, AHintMayWaitForAnItemOrListenOnABareArea) {
+  views["main1"] += boxes("object", 1, 2) + clip("fire", 5, box("hit1") + clip("tx", 25)) +
+                    clip("pipe", 5, box("hit2") + box("hit") + clip("tx", 25));
+  definition.rules = {{.item = 1, .at = "main1", .target = "fire", .sets = hit(1), .hitArea = 1},
+                      {.item = 2, .at = "main1", .target = "pipe", .sets = hit(2), .hitArea = 2}};
+  definition.clips = {
+      {"main1", "fire", {ItemTarget{.flag = hit(1), .hint = Hint{.whileHeld = 2}}}},
+      {"main1", "pipe", {ItemTarget{.flag = hit(2), .hint = Hint{.areas = {"hit2", "hit"}}}}}};
+  play();
+  taps({"object1", "object2", "fire.hit1"});
+  EXPECT_FALSE(object("fire")["tx"].playing());
+  select(2);
+  tap("fire.hit1");
+  EXPECT_TRUE(object("fire")["tx"].playing());
+  finger().settle();
+  tap("pipe.hit");
+  EXPECT_TRUE(object("pipe")["tx"].playing());
+  EXPECT_FALSE(isSet(hit(2))) << "a bare area takes no item";
+  finger().settle();
+  tap("pipe.hit2");
+  EXPECT_TRUE(isSet(hit(2)));
+  EXPECT_FALSE(object("pipe")["tx"].playing());
+}
+
 class Rules : public Workshop {
  protected:
   Rules() {

@@ -353,6 +353,56 @@ TEST_F(Puzzles, APuzzleThatRestsOnItsSolvedFrameStaysThereWithItsPartsDead) {
   EXPECT_EQ(std::ranges::count(device.played, "but2"), presses);
 }
 
+// Values 2 to 4 from the palette M1 to M3, each on one tile at most.
+TEST_F(Puzzles, TilesTakeEachValueOnceAndTheAnswerIsLookedAtOnlyAsOneIsGiven) {
+  place(PickAssign{.targets = {4, 2}, .values = 3}, boxes("N", 1, 2, "data-length='4'") + boxes("M", 1, 3));
+  play();
+  taps({"zoom1", "M1", "N1", "M3", "M1"});
+  EXPECT_EQ(object("N1").frame(), 2);
+  EXPECT_TRUE(object("N1").glow) << "still selected";
+  tap("M1");
+  EXPECT_FALSE(object("N1").glow) << "a value shown already drops the selection";
+  taps({"M2"});
+  EXPECT_EQ(object("N1").frame(), 2);
+
+  taps({"N2", "N1", "M1"});
+  EXPECT_EQ(object("N1").frame(), 1) << "a filled tile is emptied";
+  EXPECT_EQ(object("N2").frame(), 2) << "and the selection stays where it was, unmarked";
+  EXPECT_FALSE(object("N1").glow || object("N2").glow);
+  taps({"N1", "M3"});
+  EXPECT_EQ(object("N1").frame(), 4);
+  EXPECT_FALSE(isSet(solved(1))) << "before its clue";
+  game().data().set(clue(1));
+  tap("N2");
+  EXPECT_FALSE(isSet(solved(1))) << "an emptied tile is no answer";
+  taps({"N2", "M1"});
+  EXPECT_TRUE(isSet(solved(1)));
+  EXPECT_EQ(std::ranges::count(device.played, "but2"), 14);
+}
+
+// A second set of buttons on the frame where the first stage ends, and the second's flag is its own.
+TEST_F(Puzzles, TwoSequencesInOneClipEachRestWhereTheOneBeforeEnds) {
+  views["zoom1"] +=
+      clip("lock", 3,
+           "<g data-frames='1'>" + boxes("N", 1, 2) + "</g><g data-frames='2'>" + boxes("M", 1, 2) + "</g>");
+  definition.clips = {{"zoom1",
+                       "lock",
+                       {Puzzle{.kind = SequenceLock{2, {2, 1}}, .needs = {}, .sets = opened(1), .last = 2},
+                        Puzzle{.kind = SequenceLock{.buttons = 2, .code = {1, 1}, .prefix = "M"},
+                               .needs = {},
+                               .sets = opened(2),
+                               .last = 3,
+                               .then = {set(clue(2))}}}}};
+  play();
+  taps({"zoom1", "N2", "N1"});
+  EXPECT_EQ(object("lock").frame(), 2);
+  taps({"backbtn", "zoom1", "M1", "M2", "M1"});
+  EXPECT_FALSE(isSet(opened(2)));
+  taps({"M1"});
+  EXPECT_TRUE(isSet(opened(2)) && isSet(clue(2)));
+  EXPECT_EQ(object("lock").frame(), 3);
+}
+
 TEST_F(Puzzles, LeavingDuringTheDelayKeepsTheAnswerAndPlaysNothing) {
   views["main1"] += box("object1") + clip("door", 5);
   views["zoom1"] += clip("lock", 5, box("N1")) + clip("door", 5);

@@ -341,5 +341,36 @@ TEST_F(RoomClips, AClockMarksItsClueOnlyOnceEveryButtonWasPressedInOneShowing) {
   EXPECT_TRUE(isSet(clue(2))) << "and again at every press after";
 }
 
+// The dial keeps its position between visits but not past "game"; the box answers only at the combination.
+TEST_F(RoomClips, ASharedLockOpensOnlyAtItsCombinationAndItsDialForgetsOnGame) {
+  definition.shared = {Shared<int>{"mcfrm", 1}};
+  views["zoom1"] += clip("dial", 1, box("mc", "data-length='3'"));
+  views["main2"] += clip("box", 4, "<g data-frames='1,4'>" + box("mc") + "</g>");
+  const auto part = [](SharedComboLock::Part part) {
+    return SharedComboLock{
+        .part = part, .positions = {"mcfrm"}, .combination = {3}, .flag = opened(1), .last = 4};
+  };
+  definition.clips = {{"zoom1", "dial", {part(SharedComboLock::Part::Dial)}},
+                      {"main2", "box", {part(SharedComboLock::Part::Box)}}};
+  play();
+  taps({"zoom1", "dial.mc", "backbtn", "main2", "box.mc"});
+  EXPECT_EQ(object("box").frame(), 1);
+  taps({"main1", "zoom1"});
+  EXPECT_EQ(object("mc").frame(), 2);
+  taps({"dial.mc", "dial.mc", "dial.mc"});
+  EXPECT_EQ(object("mc").frame(), 3) << "no wrap";
+  taps({"backbtn", "main2", "box.mc"});
+  EXPECT_EQ(object("box").frame(), 4);
+  EXPECT_TRUE(isSet(opened(1)));
+  taps({"box.mc"});
+  EXPECT_FALSE(isSet(opened(1)));
+  taps({"box.mc", "setbtn", "bck_btn"});
+  EXPECT_TRUE(isSet(opened(1)));
+  taps({"box.mc", "main1", "zoom1", "dial.mc"});
+  EXPECT_TRUE(isSet(opened(1))) << "at position 1 the open box does not close";
+  EXPECT_EQ(object("mc").frame(), 1) << "nor does the dial of an open box turn";
+  EXPECT_THAT(device.played, testing::Not(testing::Contains("but2")));
+}
+
 }  // namespace
 }  // namespace level

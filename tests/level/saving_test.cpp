@@ -121,5 +121,22 @@ TEST_F(Pages, ShowOnlyTheOutsideLinksThatTheLevelHas) {
               ElementsAre(settings.text("links.makerSite"), settings.text("links.developerPage")));
 }
 
+// Nothing keeps the panel away: shown again, it is back.
+TEST_F(Pages, ATitlePanelGoesForItsShowingAndALinkMaySoundFirst) {
+  views["title"] = clip("panel", 1, box("btn"));
+  definition.clips = {
+      {titlePage, "panel", {Dismiss{}}},
+      {titlePage, "more_btn", {PromoLink{.setting = "links.makerSite", .sound = Sound::Page}}}};
+  launch();
+  tap("btn");
+  EXPECT_FALSE(canTap("btn"));
+  EXPECT_THAT(device.played, testing::IsEmpty());
+  taps({"more_btn"});
+  EXPECT_THAT(device.played, ElementsAre("but1"));
+  EXPECT_THAT(device.opened, ElementsAre(settings.text("links.makerSite")));
+  launch();
+  EXPECT_TRUE(canTap("btn"));
+}
+
 }  // namespace
 }  // namespace level

@@ -19,8 +19,11 @@ Numbers framesOfParts(const platform::Clip& clip, std::size_t count) {
   return frames;
 }
 
-Numbers presses(const level::SequenceLock& lock, const platform::Clip&) {
-  return lock.code;
+Names presses(const level::SequenceLock& lock, const platform::Clip&) {
+  Names taps;
+  std::ranges::transform(lock.code, std::back_inserter(taps),
+                         [&](int number) { return lock.button(number); });
+  return taps;
 }
 
 Numbers presses(const level::KeypadLock& lock, const platform::Clip&) {
@@ -41,6 +44,18 @@ Names presses(const level::PressCounter& counter, const platform::Clip&) {
   Names taps;
   for (int button = 1; button <= std::ssize(counter.counts); ++button)
     taps.insert(taps.end(), counter.counts[button - 1], level::partName(button));
+  return taps;
+}
+
+// Empties what is filled, then selects each tile and gives it its value.
+Names presses(const level::PickAssign& puzzle, const platform::Clip& clip) {
+  Names taps;
+  for (int tile = 1; tile <= std::ssize(puzzle.targets); ++tile) {
+    if (clip[level::partName(tile)].frame() != 1) taps.push_back(level::partName(tile));
+  }
+  for (int tile = 1; tile <= std::ssize(puzzle.targets); ++tile)
+    taps.insert(taps.end(),
+                {level::partName(tile), level::PickAssign::paletteButton(puzzle.targets[tile - 1] - 1)});
   return taps;
 }
 

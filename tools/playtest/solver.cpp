@@ -20,8 +20,18 @@ Solver::Moves Solver::next() {
   if (!game)
     return playthrough_.game().screen() == "game" ? Moves{}
                                                   : Moves{"enter " + std::to_string(definition_.number)};
-  if (!game->view())
-    return tapFirstOf({"continue_btn", "play_btn", "bck_btn", "bck_btn1", "bck_btn2", "closebtn"});
+  if (!game->view()) {
+    if (Moves moves = tapFirstOf({"continue_btn", "play_btn", "bck_btn", "bck_btn1", "bck_btn2", "closebtn"});
+        !moves.empty())
+      return moves;
+    // A panel over the title page's buttons.
+    std::vector<std::string> panels;
+    for (const level::PlacedClip& placed : definition_.clips) {
+      if (placed.view == game->clip().label() && std::holds_alternative<level::Dismiss>(placed.kinds.front()))
+        panels.push_back(placed.name + ".btn");
+    }
+    return tapFirstOf(panels);
+  }
 
   if (Moves moves = collect(*game); !moves.empty()) return moves;
   for (const level::PlacedClip& placed : definition_.clips) {
@@ -54,6 +64,9 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
     return game.data()[panel->flag] || clip->frame() != 1 ? Moves{} : tapFirstOf({placed.name + ".mc"});
   if (const auto* drawer = std::get_if<level::PeekDrawer>(&placed.kinds.front()))
     return peek(game, *drawer, *clip);
+  if (const auto* lock = std::get_if<level::SharedComboLock>(&placed.kinds.front());
+      lock && lock->part == level::SharedComboLock::Part::Dial)
+    return turn(game, placed, *lock);
   const std::vector<level::ClipStage> stages = level::stagesOf(placed);
   const auto stage = std::ranges::find(stages, clip->frame(), &level::ClipStage::rest);
   if (stage == stages.end()) return {};
@@ -105,6 +118,21 @@ Solver::Moves Solver::useItem(level::GameClip& game, const level::PlacedClip& pl
     return moves;
   }
   return {};
+}
+
+// Turns the dials of a shared lock to its combination, once a visit: a dial past it stays there.
+Solver::Moves Solver::turn(level::GameClip& game, const level::PlacedClip& placed,
+                           const level::SharedComboLock& lock) {
+  if (game.data()[lock.flag] || !tried_.insert(placed.name).second) return {};
+  Moves moves;
+  for (std::size_t index = 0; index < lock.positions.size() && index < lock.combination.size(); ++index) {
+    const std::string dial = placed.name + '.' + lock.dial(index);
+    const Clip* shown = game.clip().find(placed.name)->child(lock.dial(index));
+    for (int frame = shown ? shown->frame() : lock.combination[index]; frame < lock.combination[index];
+         ++frame)
+      moves.push_back("tap " + dial);
+  }
+  return moves;
 }
 
 // Opens a drawer that holds what is still to be taken, and takes it while it shows.

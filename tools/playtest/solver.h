@@ -28,6 +28,7 @@ class Solver {
   Moves operate(level::GameClip& game, const level::PlacedClip& placed);
   Moves useItem(level::GameClip& game, const level::PlacedClip& placed, const level::ClipStage& stage) const;
   Moves peek(level::GameClip& game, const level::PeekDrawer& drawer, const platform::Clip& clip) const;
+  Moves turn(level::GameClip& game, const level::PlacedClip& placed, const level::SharedComboLock& lock);
   Moves wander(level::GameClip& game);
 
   Playthrough& playthrough_;

@@ -4,6 +4,7 @@
 
 #include "level/kind_check.h"
 #include "level/kinds/puzzle/code_entry.h"
+#include "level/names.h"
 #include "level/room_clip.h"
 #include "platform/stage.h"
 
@@ -31,8 +32,8 @@ class SequenceBoard : public PuzzleBoard {
   }
 
   Response tap(Clip& button) override {
-    const std::optional<int> number = partNumber(button, 1, lock_.buttons);
-    if (!number) return {};
+    const std::optional<int> number = numberAfter(lock_.prefix, button.name());
+    if (!number || *number < 1 || *number > lock_.buttons) return {};
     entry_.press(*number);
     button.alpha = pressedAlpha;
     button.stage().clock().after(button.life(), pressShown, [&button] { button.alpha = 1; });
@@ -65,7 +66,8 @@ std::unique_ptr<PuzzleBoard> SequenceLock::layOut(Clip& clip) const {
 }
 
 Parts SequenceLock::parts() const {
-  Parts parts{.touched = numberedParts(1, buttons)};
+  Parts parts;
+  for (int number = 1; number <= buttons; ++number) parts.touched.push_back(button(number));
   for (int number = 1; lamps && number <= buttons; ++number) parts.shown.push_back(lamp(number));
   return parts;
 }

@@ -17,16 +17,19 @@ struct PressLamps {
   InputOff input = {2, 20};  // while a played lamp blinks
 };
 
-// Buttons "N1".. to be pressed in order. A wrong press starts over, and is not itself a first press.
+// Buttons "N1".. (or "<prefix>1"..) to be pressed in order. A wrong press starts over, and is not itself a
+// first press.
 struct SequenceLock {
   int buttons;
   std::vector<int> code;
   std::optional<PressLamps> lamps = {};
+  std::string prefix = "N";  // another for a second set of buttons in the same clip
 
   std::unique_ptr<PuzzleBoard> layOut(platform::Clip& clip) const;
   Parts parts() const;
   void check(KindCheck& check) const;
 
+  std::string button(int number) const { return prefix + std::to_string(number); }
   std::string lamp(int number) const { return lamps->prefix + std::to_string(number); }
 };
 
