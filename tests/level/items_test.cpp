@@ -183,6 +183,42 @@ TEST_F(Items, AHintMayWaitForAnItemOrListenOnABareArea) {
   EXPECT_FALSE(object("pipe")["tx"].playing());
 }
 
+// A doll, then three candles on any of the stand's areas in any order, then the stick.
+TEST_F(Items, AStandTakesOneItemThenItsSocketsThenAnotherAndRestoresBetween) {
+  views["main1"] += boxes("object", 1, 5);
+  views["main2"] += clip("stan", 4,
+                         box("hit1") + "<g data-frames='2,3'>" + boxes("hit", 2, 5) + clip("s2", 2) +
+                             clip("s3", 2) + clip("s4", 2) + "</g>");
+  definition.rules = {{1, "main2", "stan", hit(1)}, {5, "main2", "stan", opened(1)}};
+  std::vector<AssemblyTarget::Socket> sockets;
+  for (const int id : {2, 3, 4}) {
+    definition.rules.push_back({id, "main2", "stan", hit(id)});
+    sockets.push_back({"s" + std::to_string(id), hit(id)});
+  }
+  definition.clips = {
+      {"main2",
+       "stan",
+       {ItemTarget{.flag = hit(1), .last = 2}, AssemblyTarget{.sockets = sockets, .delay = 100, .last = 3},
+        ItemTarget{.flag = opened(1), .last = 4}}}};
+  play();
+  taps({"object1", "object2", "object3", "object4", "object5", "main2", "pos5", "hit1"});
+  EXPECT_FALSE(isSet(opened(1))) << "the stick before the candles";
+  taps({"pos1", "hit1", "pos3", "hit5", "pos1", "hit2"});
+  EXPECT_EQ(object("stan").frame(), 2);
+  resume();
+  EXPECT_EQ(object("s2").frame(), 2);
+  EXPECT_EQ(object("s3").frame(), 1);
+  EXPECT_EQ(object("s4").frame(), 2);
+  taps({"pos1"});
+  tap("hit4");
+  wait(50);
+  EXPECT_EQ(object("stan").frame(), 2);
+  wait(100);
+  EXPECT_EQ(object("stan").frame(), 3);
+  taps({"pos1", "hit3"});
+  EXPECT_EQ(object("stan").frame(), 4);
+}
+
 class Rules : public Workshop {
  protected:
   Rules() {
