@@ -68,6 +68,12 @@ Clip& Clip::add(DrawingPtr drawing, const std::function<void(Clip&)>& prepare) {
   return added;
 }
 
+Clip::~Clip() {
+  if (!alive()) return;
+  Clips ended;
+  endLives(ended);
+}
+
 void Clip::remove() {
   if (alive()) parent_->discard(*this);
 }

@@ -33,6 +33,8 @@ class Clip {
  public:
   Clip(const Clip&) = delete;
   Clip& operator=(const Clip&) = delete;
+  // Ends its life and its children's first, so that what its actions hold finds them ended.
+  ~Clip();
 
   // ---- The tree
   const std::string& name() const { return drawing_->name; }

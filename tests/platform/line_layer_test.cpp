@@ -61,5 +61,19 @@ TEST_F(Lines, TheLayerOutlivesNoClipAndLeavesWithItsOwner) {
   EXPECT_EQ(line.segments(), 0) << "it drew on a clip that is gone";
 }
 
+// As a puzzle keeps its line alive in a frame action of the clip it draws on: when the stage goes, the
+// layer must find its clip ended, not take it out of a stage that is half gone.
+TEST_F(Lines, ALayerThatItsOwnClipKeepsGoesQuietlyWithTheStage) {
+  auto doomed = std::make_unique<Stage>();
+  Clip& phone =
+      doomed->root().add(art.draw(R"svg(<g data-name="phone"><rect width="50" height="50"/></g>)svg"));
+  auto line = std::make_shared<LineLayer>(phone, LineLayer::Style{.width = 10, .colour = 0x00ff00});
+  line->segment({0, 25}, {50, 25});
+  phone.onFrame(2, [line] { line->clear(); });
+  line.reset();
+  doomed->root().add(share({})).remove();  // the stage holds a removed clip until its next frame
+  doomed.reset();
+}
+
 }  // namespace
 }  // namespace platform
