@@ -19,6 +19,8 @@ class PlayScreen {
   bool inFlight(int pickup) const { return pickup == flying_; }
   // 0 while none is.
   int selected() const { return dumobj_; }
+  // The mark that the item whose view is open sets while it is, not stored.
+  const std::optional<Flag>& marked() const { return inVar_; }
 
  private:
   void startfun();

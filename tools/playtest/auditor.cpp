@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/names.h"
+#include "level/play_screen.h"
 #include "tools/playtest/finger.h"
 
 namespace playtest {
@@ -22,13 +23,19 @@ void Auditor::auditProgress(level::GameClip& game) {
   for (const std::string& flag : lasting_) {
     if (!game.data()[{flag}]) throw Failure(flag + " was lost");
   }
-  // Until the first pickup there is no game to continue; and a drawer may be closed again.
+  // Until the first pickup there is no game to continue; a drawer may be closed again; and a mark lasts
+  // only while its view is open.
   if (!game.data().saved()) return;
   for (const level::FlagRange& range : definition_.flags) {
     for (const level::Flag& flag : range.flags) {
-      if (game.data()[flag] && !flag.name.starts_with("open")) lasting_.insert(flag.name);
+      if (game.data()[flag] && !flag.name.starts_with("open") && flag != marked(game))
+        lasting_.insert(flag.name);
     }
   }
+}
+
+std::optional<level::Flag> Auditor::marked(level::GameClip& game) {
+  return game.playScreen() ? game.playScreen()->marked() : std::nullopt;
 }
 
 // The flags alone say how many of an item the player must hold.
@@ -38,7 +45,8 @@ void Auditor::auditItem(level::GameClip& game, const level::Item& item) const {
   for (int pickup = item.morePickups.first; pickup <= item.morePickups.last; ++pickup)
     due += data[level::taken(pickup)];
   for (const level::Rule& rule : definition_.rules) {
-    if (rule.item != item.id || !data[rule.sets]) continue;
+    // The piece that opened its view lies there, and is still held.
+    if (rule.item != item.id || !data[rule.sets] || rule.sets == marked(game)) continue;
     if (rule.consumes == level::Rule::Consumes::One) due -= 1;
     if (rule.consumes == level::Rule::Consumes::Stack) due -= rule.count.value_or(due);
   }

@@ -20,6 +20,7 @@ class Auditor {
  private:
   void auditProgress(level::GameClip& game);
   void auditItem(level::GameClip& game, const level::Item& item) const;
+  static std::optional<level::Flag> marked(level::GameClip& game);
 
   const level::Definition& definition_;
   std::set<std::string> lasting_;
