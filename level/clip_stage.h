@@ -13,11 +13,13 @@ class RoomClip;
 struct ClipStage;
 
 // A picture of what a target wants, played when a touch on it fired no rule. The clip is the target's
-// child or lies elsewhere in the view, shows nothing on frame 1, and returns there from `last`.
+// child or lies elsewhere in the view, shows nothing on frame 1, and returns there from `last`. Input is
+// off while it plays, or only up to `inputOn`, so that a bubble may stay up without holding the player.
 struct Hint {
   std::string clip = "tx";
   int from = 2;
   int last = 25;
+  std::optional<int> inputOn = {};
   std::optional<int> whileHeld = {};    // only while this item is selected
   std::vector<std::string> areas = {};  // the parts whose release plays it; by default the hit areas
 };

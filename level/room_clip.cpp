@@ -160,7 +160,7 @@ void RoomClip::armHint(const ClipStage& stage, const Hint& hint) {
   clip_.onFrame(stage.rest, [this, &hint, hintClip] {
     Clip* tx = hintClip();
     if (!tx) return;
-    holdInput(*tx, {hint.from, hint.last});
+    holdInput(*tx, {hint.from, hint.inputOn.value_or(hint.last)});
     tx->onFrame(hint.last, [tx] { tx->gotoAndStop(1); });
   });
   onPart(Pointer::Up, stage.rest, [this, &hint, hintClip](const Clip& part) {

@@ -48,6 +48,11 @@ std::vector<Rule> rules() {
   return rules;
 }
 
+// A bubble stays up about four seconds, and gives the input back after the first.
+Hint bubble(std::string clip = "tx") {
+  return {.clip = std::move(clip), .last = 75, .inputOn = 25};
+}
+
 // The standing stones' six dials, in the scene and in its close-up.
 CycleLock stoneDials() {
   return {{4, 2, 5, 6, 3, 8}};
@@ -67,9 +72,9 @@ std::vector<PlacedClip> clips() {
                .needs = {},
                .sets = opened(1),
                .last = 20}}},
-      {"main1", "app", {ItemTarget{.flag = hit(5), .hint = Hint{}}}},
+      {"main1", "app", {ItemTarget{.flag = hit(5), .hint = bubble()}}},
       {"main1", "pat", {Reveal{.watches = {hit(5)}, .last = 13}}},
-      {"main1", "gate1", {ItemTarget{.flag = hit(6), .last = 15, .hint = Hint{}}}},
+      {"main1", "gate1", {ItemTarget{.flag = hit(6), .last = 15, .hint = bubble()}}},
 
       // The fern hollow: the door of eight signs in the rock.
       {"main2",
@@ -82,13 +87,13 @@ std::vector<PlacedClip> clips() {
                .last = 20}}},
 
       // The orchard: the apple tree, the burdock, the well and the stone arch.
-      {"main3", "tree", {ItemTarget{.flag = hit(7), .last = 18, .hint = Hint{}}}},
-      {"main3", "leaf", {ItemTarget{.flag = hit(8), .hint = Hint{}}}},
+      {"main3", "tree", {ItemTarget{.flag = hit(7), .last = 18, .hint = bubble()}}},
+      {"main3", "leaf", {ItemTarget{.flag = hit(8), .hint = bubble()}}},
       {"main3",
        "well",
-       {ItemTarget{.flag = hit(10), .last = 2, .hint = Hint{}},
-        ItemTarget{.flag = hit(9), .last = 10, .hint = Hint{.clip = "tx2"}}}},
-      {"main3", "gate2", {ItemTarget{.flag = hit(11), .last = 15, .hint = Hint{}}}},
+       {ItemTarget{.flag = hit(10), .last = 2, .hint = bubble()},
+        ItemTarget{.flag = hit(9), .last = 10, .hint = bubble("tx2")}}},
+      {"main3", "gate2", {ItemTarget{.flag = hit(11), .last = 15, .hint = bubble()}}},
       {"main3", "chest", untilTaken(solved(1), 8)},
       {"main3", "zoom2", {HotSpotHide{{solved(1)}}}},
       {"zoom1", "lock", {Puzzle{.kind = CycleLock{{6, 4, 7, 2}}, .needs = {clue(1)}, .sets = solved(1)}}},
@@ -121,10 +126,10 @@ std::vector<PlacedClip> clips() {
 
       // The old oak: the dug soil, the iron gate, the stone box of tiles.
       {"main6", "stoneBox", holderAfar(opened(9), 13)},
-      {"main6", "soil", {ItemTarget{.flag = hit(14), .hint = Hint{}}}},
-      {"main6", "gate3", {ItemTarget{.flag = hit(15), .last = 15, .hint = Hint{}}}},
+      {"main6", "soil", {ItemTarget{.flag = hit(14), .hint = bubble()}}},
+      {"main6", "gate3", {ItemTarget{.flag = hit(15), .last = 15, .hint = bubble()}}},
       {"zoom4", "lock", {Puzzle{.kind = CycleLock{{3, 2, 3, 2, 3, 2}}, .needs = {}, .sets = opened(9)}}},
-      {"iner1", "stick", {ItemTarget{.flag = hit(13), .hint = Hint{}}}},
+      {"iner1", "stick", {ItemTarget{.flag = hit(13), .hint = bubble()}}},
 
       // The woodcutter's hut: a dresser of two drawers and a fish box.
       {"main7", "leftDrawer", holderAfar(opened(6), 18)},
@@ -137,7 +142,7 @@ std::vector<PlacedClip> clips() {
       // The camp: the trunk, the map case and the cairn box. "self" is the trunk.
       {"main8", "mapCase", {Reveal{.watches = {opened(8)}}}},
       {"main8", "cairnBox", untilTaken(solved(5), 17)},
-      {"main8", "self", {ItemTarget{.flag = hit(23), .hint = Hint{}}}},
+      {"main8", "self", {ItemTarget{.flag = hit(23), .hint = bubble()}}},
       {"zoom6", "drawer", {Drawer{.flag = opened(8), .then = {set(clue(3))}}}},
       {"zoom7", "lock", {Puzzle{.kind = CycleLock{{5, 7, 2, 4}}, .needs = {clue(5)}, .sets = solved(5)}}},
       {"iner2",
@@ -145,12 +150,12 @@ std::vector<PlacedClip> clips() {
        {Puzzle{.kind = CycleLock{{5, 6, 7, 2, 3, 4}}, .needs = {clue(3)}, .sets = solved(3)}}},
 
       // The fire and the last gate.
-      {"main9", "fire", {ItemTarget{.flag = hit(24), .hint = Hint{}}}},
+      {"main9", "fire", {ItemTarget{.flag = hit(24), .hint = bubble()}}},
       {"main9", "gate4", {LevelExit{LevelExit::Form::Item, {hit(26)}, 80}}},
 
       // The lake shore: the spring, the lake and the ball box on the jetty.
-      {"main10", "jug", {ItemTarget{.flag = hit(20), .last = 10, .hint = Hint{}}}},
-      {"main10", "lake", {ItemTarget{.flag = hit(27), .last = 20, .hint = Hint{}}}},
+      {"main10", "jug", {ItemTarget{.flag = hit(20), .last = 10, .hint = bubble()}}},
+      {"main10", "lake", {ItemTarget{.flag = hit(27), .last = 20, .hint = bubble()}}},
       {"main10", "ballAfar1", {Reveal{.watches = {hit(16)}}}},
       {"main10", "ballAfar2", {Reveal{.watches = {hit(17)}}}},
       {"main10", "ballAfar3", {Reveal{.watches = {hit(18)}}}},
@@ -159,7 +164,7 @@ std::vector<PlacedClip> clips() {
        "box",
        {AssemblyTarget{.sockets = {{"b1", hit(16)}, {"b2", hit(17)}, {"b3", hit(18)}, {"b4", hit(19)}},
                        .last = 5}}},
-      {"iner3", "pipe", {ItemTarget{.flag = hit(25), .hint = Hint{}}}},
+      {"iner3", "pipe", {ItemTarget{.flag = hit(25), .hint = bubble()}}},
   };
 }
 

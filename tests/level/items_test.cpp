@@ -183,6 +183,24 @@ TEST_F(Items, AHintMayWaitForAnItemOrListenOnABareArea) {
   EXPECT_FALSE(object("pipe")["tx"].playing());
 }
 
+// A bubble that stays up for 75 frames gives the input back after 25 of them.
+TEST_F(Items, AHintMayStayUpWithTheInputBack) {
+  views["main1"] += clip("fire", 5, box("hit1") + clip("tx", 75));
+  definition.clips = {
+      {"main1", "fire", {ItemTarget{.flag = hit(1), .hint = Hint{.last = 75, .inputOn = 25}}}}};
+  play();
+  tap("fire.hit1");
+  const platform::Clip& tx = object("fire")["tx"];
+  wait(500);
+  EXPECT_FALSE(canTap("main2")) << "the input is off at first";
+  wait(600);
+  EXPECT_TRUE(canTap("main2"));
+  EXPECT_TRUE(tx.playing()) << "while the bubble stays up";
+  wait(1500);
+  EXPECT_EQ(tx.frame(), 1);
+  EXPECT_FALSE(tx.playing());
+}
+
 // A doll, then three candles on any of the stand's areas in any order, then the stick.
 TEST_F(Items, AStandTakesOneItemThenItsSocketsThenAnotherAndRestoresBetween) {
   views["main1"] += boxes("object", 1, 5);
