@@ -82,9 +82,56 @@ void Finger::click(Point point) {
 
 void Finger::touchSlot(int slot) {
   const std::string name = "pos" + std::to_string(slot);
-  constexpr int pages = 6;
-  for (int turn = 0; turn < 2 * pages && !canTap(name); ++turn) tap(turn < pages ? "downbtn" : "upbtn");
+  showSlot(name);
   tap(name);
+}
+
+void Finger::showSlot(const std::string& path) {
+  if (!path.starts_with("pos")) return;
+  constexpr int pages = 6;
+  for (int turn = 0; turn < 2 * pages && !canTap(path); ++turn) tap(turn < pages ? "downbtn" : "upbtn");
+}
+
+Point Finger::aim(const std::string& path) const {
+  std::string why = "is absent";
+  for (const Clip* clip : matches(path)) {
+    if (!clip->shown()) {
+      why = "is hidden";
+      continue;
+    }
+    std::optional<platform::Rect> box = clip->hitBox();
+    // A drop is judged by boxes, so a target without one of its own is aimed at by its parts'.
+    clip->forEach([&](const Clip& part) {
+      const std::optional<platform::Rect> own = part.hitBox();
+      if (clip->hitBox() || !own || !part.shown()) return;
+      if (!box) box = own;
+      const double right = std::max(box->right(), own->right());
+      const double bottom = std::max(box->bottom(), own->bottom());
+      box->x = std::min(box->x, own->x);
+      box->y = std::min(box->y, own->y);
+      box->width = right - box->x;
+      box->height = bottom - box->y;
+    });
+    if (box) return box->centre();
+    why = "has no box";
+  }
+  throw Failure(path + ' ' + why);
+}
+
+void Finger::drag(const std::string& from, const std::string& to) {
+  showSlot(from);
+  const Point start = locate(from);
+  const Point end = aim(to);
+  if (onlooker_) onlooker_(start);
+  runtime_.pointerDown(start);
+  constexpr int steps = 8;
+  constexpr platform::Millis stepTime = 16;  // a display frame apart, as a hand moves
+  for (int step = 1; step <= steps; ++step) {
+    runtime_.advance(stepTime);
+    runtime_.pointerMove({start.x + (end.x - start.x) * step / steps, start.y + (end.y - start.y) * step / steps});
+  }
+  runtime_.pointerUp(end);
+  runtime_.pointerOut();
 }
 
 void Finger::settle() {

@@ -69,6 +69,7 @@ constexpr Command commands[] = {
     {"tap", "NAME", [](const Call& c) { c.playthrough.finger().tap(c.words[0]); }},
     {"taps", "NAME...", [](const Call& c) { c.playthrough.finger().taps(c.words); }},
     {"select", "ITEM", select},
+    {"drag", "FROM TO", [](const Call& c) { c.playthrough.finger().drag(c.words[0], c.words[1]); }},
     {"click", "X Y", [](const Call& c) { c.playthrough.finger().click(c.point()); }},
     {"down", "X Y", [](const Call& c) { c.runtime().pointerDown(c.point()); }},
     {"move", "X Y", [](const Call& c) { c.runtime().pointerMove(c.point()); }},
