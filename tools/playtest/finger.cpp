@@ -118,19 +118,26 @@ Point Finger::aim(const std::string& path) const {
   throw Failure(path + ' ' + why);
 }
 
-void Finger::drag(const std::string& from, const std::string& to) {
+Finger::Stroke Finger::stroke(const std::string& from, const std::string& to) {
   showSlot(from);
-  const Point start = locate(from);
-  const Point end = aim(to);
-  if (onlooker_) onlooker_(start);
-  runtime_.pointerDown(start);
+  Stroke stroke{.start = locate(from), .moves = {}, .end = aim(to)};
   constexpr int steps = 8;
-  constexpr platform::Millis stepTime = 16;  // a display frame apart, as a hand moves
   for (int step = 1; step <= steps; ++step) {
-    runtime_.advance(stepTime);
-    runtime_.pointerMove({start.x + (end.x - start.x) * step / steps, start.y + (end.y - start.y) * step / steps});
+    stroke.moves.push_back({stroke.start.x + (stroke.end.x - stroke.start.x) * step / steps,
+                            stroke.start.y + (stroke.end.y - stroke.start.y) * step / steps});
   }
-  runtime_.pointerUp(end);
+  return stroke;
+}
+
+void Finger::drag(const std::string& from, const std::string& to) {
+  const Stroke path = stroke(from, to);
+  if (onlooker_) onlooker_(path.start);
+  runtime_.pointerDown(path.start);
+  for (const Point point : path.moves) {
+    runtime_.advance(strokeStep);
+    runtime_.pointerMove(point);
+  }
+  runtime_.pointerUp(path.end);
   runtime_.pointerOut();
 }
 

@@ -74,6 +74,7 @@ constexpr Command commands[] = {
     {"down", "X Y", [](const Call& c) { c.runtime().pointerDown(c.point()); }},
     {"move", "X Y", [](const Call& c) { c.runtime().pointerMove(c.point()); }},
     {"up", "X Y", lift},
+    {"cancel", "", [](const Call& c) { c.runtime().pointerCancel(); }},
     {"back", "", [](const Call& c) { c.runtime().report(Event::BackKey); }},
     {"wait", "MS", [](const Call& c) { c.runtime().advance(c.whole(0)); }},
     {"settle", "", [](const Call& c) { c.playthrough.finger().settle(); }},
