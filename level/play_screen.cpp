@@ -27,8 +27,12 @@ PlayScreen::PlayScreen(Clip& clip, GameClip& game)
     cover.remove();
     startfun();
   });
-  // Through the pages, or the end.
-  clip_.onDiscard([this] { unmark(); });
+  // Through the pages, or the end. The copy lies outside the play screen, so it goes here, while the
+  // stage may still discard clips.
+  clip_.onDiscard([this] {
+    unmark();
+    leavefun();
+  });
 }
 
 Clip& PlayScreen::shield() {
@@ -142,8 +146,9 @@ void PlayScreen::lift(int item) {
   }
   drag_.reset();
   lifted_ = item;
+  // Over all that the game clip shows, panels included; it goes with the play screen.
   drag_ = std::make_unique<ItemDrag>(
-      clip_, game_.art().items.at(item), panel_.landing(inventory_.getspace(item)),
+      game_.clip(), game_.art().items.at(item), panel_.landing(inventory_.getspace(item)),
       ItemDrag::Handlers{.drop = [this, item](platform::Rect copy, platform::Point at) {
                            return dropped(item, copy, at);
                          },

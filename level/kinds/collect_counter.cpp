@@ -20,7 +20,8 @@ constexpr const char* flying = "flight";
 }  // namespace
 
 void CollectCounter::layOut(RoomClip& room, std::span<const ClipStage> own) const {
-  room.onFrame(own.front().rest, [this, &room] { recount(room); });
+  // On the full frame too, where a restore jumps before the resting frame's actions have run.
+  for (const int frame : {own.front().rest, own.front().last}) room.onFrame(frame, [this, &room] { recount(room); });
 }
 
 void CollectCounter::recount(RoomClip& counter) const {
@@ -57,7 +58,9 @@ void CollectCounter::send(RoomClip& from, const std::string& counter, platform::
   RoomClip* staged = from.sibling(counter);
   if (!staged || !staged->clip().holder()) return;
   const PlacedClip* placed = from.definition().clip(staged->clip().holder()->name(), counter);
-  for (const Kind& kind : placed ? placed->kinds : std::vector<Kind>{}) {
+  if (!placed) return;
+  // The kind itself, not a copy: its flight outlives this call.
+  for (const Kind& kind : placed->kinds) {
     if (const auto* counts = std::get_if<CollectCounter>(&kind)) return counts->fly(*staged, std::move(picture));
   }
 }

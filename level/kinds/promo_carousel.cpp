@@ -19,7 +19,7 @@ void moveDown(Clip& clip, double y) {
 }  // namespace
 
 void PromoCarousel::layOut(RoomClip& room, std::span<const ClipStage>) const {
-  if (part == Part::Opener) {
+  if (form == Form::Opener) {
     room.onPart(Pointer::Tap, 1, [this, &room](const Clip& button) {
       if (button.name() != "btn") return;
       if (Clip* shown = room.find(panel)) moveDown(*shown, open);
@@ -46,7 +46,7 @@ void PromoCarousel::layOut(RoomClip& room, std::span<const ClipStage>) const {
 }
 
 void PromoCarousel::check(KindCheck& check) const {
-  if (part == Part::Opener) {
+  if (form == Form::Opener) {
     check.requireInView(panel);
     return;
   }
@@ -55,7 +55,7 @@ void PromoCarousel::check(KindCheck& check) const {
 }
 
 Parts PromoCarousel::parts() const {
-  if (part == Part::Opener) return {.touched = {"btn"}};
+  if (form == Form::Opener) return {.touched = {"btn"}};
   return {.touched = {"frm", "it", "pre", "nxt", "btn"}};
 }
 

@@ -10,9 +10,9 @@ namespace level {
 // The opener is a clip of its own whose "btn" moves the panel, named `panel`, to `open`. None of it
 // sounds. Each showing parks the panel and starts it on page 1; closing and opening keep its page.
 struct PromoCarousel {
-  enum class Part { Panel, Opener };
+  enum class Form { Panel, Opener };
 
-  Part part = Part::Panel;
+  Form form = Form::Panel;
   std::string panel = "mgame";
   std::string list = "siblingGames.carousel";
   double open = 267;   // the panel's vertical position in sight

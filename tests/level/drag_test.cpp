@@ -30,8 +30,8 @@ class ItemDragging : public Workshop {
     moveTo(point);
     release(point);
   }
-  // The copy lies over all of the play screen.
-  const platform::Clip& topmost() { return *object("playScreen").children().back(); }
+  // The copy lies over all that the game clip shows.
+  const platform::Clip& topmost() { return *game().clip().children().back(); }
   Point copyCentre() { return topmost().toStage().map(Point{}); }
   bool dragging() { return game().playScreen()->dragged() != 0; }
   bool slotShowsItem(int slot) {

@@ -72,6 +72,14 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   if (stage == stages.end()) return {};
   // A stage that stays where it rests shows its done state there.
   if (!stage->plays() && !stage->done.empty() && game.data().all(stage->done)) return {};
+  if (const auto* finds = std::get_if<level::Collectible>(&placed.kinds[stage->kind])) {
+    for (int number = 1; number <= std::ssize(finds->finds); ++number) {
+      if (game.data()[finds->finds[number - 1]]) continue;
+      if (Moves moves = tapFirstOf({placed.name + '.' + level::Collectible::find(number)}); !moves.empty())
+        return moves;
+    }
+    return {};
+  }
   if (const auto* clock = std::get_if<level::PressAll>(&placed.kinds[stage->kind])) {
     if (game.data()[clock->sets] || !tried_.insert(placed.name).second) return {};
     Moves moves;
