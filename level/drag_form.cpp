@@ -24,7 +24,8 @@ std::vector<View> ClipTemplate88::views() const {
   std::vector<View> views;
   const auto add = [&](std::string label, std::string back) {
     const auto shows = sets.find(label);
-    views.push_back({.label = label, .back = std::move(back), .sets = shows == sets.end() ? Flags{} : shows->second});
+    views.push_back(
+        {.label = label, .back = std::move(back), .sets = shows == sets.end() ? Flags{} : shows->second});
   };
   for (int scene = 1; scene <= scenes; ++scene) add("main" + std::to_string(scene), "");
   for (std::size_t closeUp = 0; closeUp < backs.size(); ++closeUp)

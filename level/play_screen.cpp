@@ -149,13 +149,13 @@ void PlayScreen::lift(int item) {
   // Over all that the game clip shows, panels included; it goes with the play screen.
   drag_ = std::make_unique<ItemDrag>(
       game_.clip(), game_.art().items.at(item), panel_.landing(inventory_.getspace(item)),
-      ItemDrag::Handlers{.drop = [this, item](platform::Rect copy, platform::Point at) {
-                           return dropped(item, copy, at);
-                         },
-                         .ended = [this] {
-                           lifted_ = 0;
-                           refresh();
-                         }});
+      ItemDrag::Handlers{
+          .drop = [this, item](platform::Rect copy, platform::Point at) { return dropped(item, copy, at); },
+          .ended =
+              [this] {
+                lifted_ = 0;
+                refresh();
+              }});
   refresh();
 }
 
@@ -169,7 +169,8 @@ bool PlayScreen::dropped(int item, platform::Rect copy, platform::Point at) {
   for (const Rule& rule : game_.definition().rules) {
     if (!fires(rule, item)) continue;
     const std::vector<platform::Rect> boxes = dropBoxes(rule);
-    if (std::ranges::none_of(boxes, [&](const platform::Rect& box) { return !box.intersection(copy).empty(); }))
+    if (std::ranges::none_of(boxes,
+                             [&](const platform::Rect& box) { return !box.intersection(copy).empty(); }))
       continue;
     use(rule);
     return true;

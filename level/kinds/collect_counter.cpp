@@ -21,15 +21,15 @@ constexpr const char* flying = "flight";
 
 void CollectCounter::layOut(RoomClip& room, std::span<const ClipStage> own) const {
   // On the full frame too, where a restore jumps before the resting frame's actions have run.
-  for (const int frame : {own.front().rest, own.front().last}) room.onFrame(frame, [this, &room] { recount(room); });
+  for (const int frame : {own.front().rest, own.front().last})
+    room.onFrame(frame, [this, &room] { recount(room); });
 }
 
 void CollectCounter::recount(RoomClip& counter) const {
   Clip& clip = counter.clip();
   const auto made = std::ranges::count_if(finds, [&](const Flag& find) { return counter.data()[find]; });
-  const auto landing = std::ranges::count_if(clip.children(), [](const auto& child) {
-    return child->name() == flying;
-  });
+  const auto landing =
+      std::ranges::count_if(clip.children(), [](const auto& child) { return child->name() == flying; });
   const int shown = static_cast<int>(made - landing);
   for (const std::string& part : shows) {
     if (Clip* face = clip.child(part)) face->gotoAndStop(shown + 1);
@@ -61,7 +61,8 @@ void CollectCounter::send(RoomClip& from, const std::string& counter, platform::
   if (!placed) return;
   // The kind itself, not a copy: its flight outlives this call.
   for (const Kind& kind : placed->kinds) {
-    if (const auto* counts = std::get_if<CollectCounter>(&kind)) return counts->fly(*staged, std::move(picture));
+    if (const auto* counts = std::get_if<CollectCounter>(&kind))
+      return counts->fly(*staged, std::move(picture));
   }
 }
 

@@ -15,8 +15,8 @@ struct PromoCarousel {
   Form form = Form::Panel;
   std::string panel = "mgame";
   std::string list = "siblingGames.carousel";
-  double open = 267;   // the panel's vertical position in sight
-  double away = 850;   // and put away
+  double open = 267;  // the panel's vertical position in sight
+  double away = 850;  // and put away
   int pages = 4;
 
   Stages stages(const Spelling&) const { return {}; }

@@ -9,8 +9,8 @@ namespace {
 class Finds : public Workshop {
  protected:
   Finds() {
-    views["counter"] = clip("bug", 2,
-                            clip("b", 4) + clip("n", 4) + "<g data-frames='2'>" + box("object13") + "</g>");
+    views["counter"] =
+        clip("bug", 2, clip("b", 4) + clip("n", 4) + "<g data-frames='2'>" + box("object13") + "</g>");
     views["main1"] += clip("nest", 1, boxes("pt", 1, 2));
     views["zoom1"] += clip("box", 1, box("pt1"));
     definition.pages.panels = {{"eggs", "levels/level90/counter.svg"}};

@@ -12,14 +12,17 @@ class ItemDragging : public Workshop {
  protected:
   ItemDragging() {
     definition.itemUse = ItemUse::Drag;
-    views["main1"] += box("object1") + box("object2") +
-                      clip("pot", 5, "<g data-frames='1'><g data-name='hit1' data-hit='300 200 40 40'/></g>") +
-                      clip("tx", 25);
+    views["main1"] +=
+        box("object1") + box("object2") +
+        clip("pot", 5, "<g data-frames='1'><g data-name='hit1' data-hit='300 200 40 40'/></g>") +
+        clip("tx", 25);
     definition.rules = {{1, "main1", "pot", hit(1)}};
     definition.clips = {{"main1", "pot", {ItemTarget{.flag = hit(1), .hint = Hint{}}}}};
   }
 
-  void press(int item) { runtime->pointerDown(finger().locate("pos" + std::to_string(game().inventory().getspace(item)))); }
+  void press(int item) {
+    runtime->pointerDown(finger().locate("pos" + std::to_string(game().inventory().getspace(item))));
+  }
   void moveTo(Point point) { runtime->pointerMove(point); }
   void release(Point point) {
     runtime->pointerUp(point);

@@ -140,9 +140,9 @@ TEST_F(Pages, ATitlePanelGoesForItsShowingAndALinkMaySoundFirst) {
 
 // Parked on each showing; its opener brings it into sight, and closing and opening again keep its page.
 TEST_F(Pages, TheCarouselTurnsWithoutWrappingAndOpensTheGameOfItsPage) {
-  views["title"] = clip("mgame", 1, box("frm", "data-length='4'") + box("it") + box("pre") +
-                                        box("nxt") + box("btn")) +
-                   clip("mopen", 1, box("btn"));
+  views["title"] =
+      clip("mgame", 1, box("frm", "data-length='4'") + box("it") + box("pre") + box("nxt") + box("btn")) +
+      clip("mopen", 1, box("btn"));
   definition.clips = {{titlePage, "mgame", {PromoCarousel{}}},
                       {titlePage, "mopen", {PromoCarousel{.form = PromoCarousel::Form::Opener}}}};
   const auto page = [&] { return object("frm").frame(); };

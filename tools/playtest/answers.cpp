@@ -212,7 +212,8 @@ std::vector<std::string> answerTo(const level::Puzzle& puzzle, const platform::C
       },
       puzzle.kind);
   const auto* cycle = std::get_if<level::CycleLock>(&puzzle.kind);
-  if (std::holds_alternative<level::KeypadLock>(puzzle.kind) || (cycle && cycle->enter)) parts.emplace_back("E");
+  if (std::holds_alternative<level::KeypadLock>(puzzle.kind) || (cycle && cycle->enter))
+    parts.emplace_back("E");
   return parts;
 }
 

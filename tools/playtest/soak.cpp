@@ -56,7 +56,8 @@ class Soak {
   // In haste a move may come too early to be possible.
   void attempt(const std::string& line) {
     if (line.starts_with("tap ") && !playthrough_.finger().canTap(line.substr(4))) return;
-    if ((line.starts_with("select ") || line.starts_with("drag ")) && !playthrough_.finger().canTap("downbtn"))
+    if ((line.starts_with("select ") || line.starts_with("drag ")) &&
+        !playthrough_.finger().canTap("downbtn"))
       return;
     perform(line);
   }
@@ -79,9 +80,8 @@ class Soak {
   void dragAnything() {
     std::vector<std::string> names = playthrough_.finger().tappable();
     std::vector<std::string> slots;
-    std::ranges::copy_if(names, std::back_inserter(slots), [](const std::string& name) {
-      return name.starts_with("pos");
-    });
+    std::ranges::copy_if(names, std::back_inserter(slots),
+                         [](const std::string& name) { return name.starts_with("pos"); });
     if (slots.empty() || names.empty()) return;
     const std::string& slot = slots[below(static_cast<int>(slots.size()))];
     if (below(3) != 0) return attempt("drag " + slot + ' ' + names[below(static_cast<int>(names.size()))]);

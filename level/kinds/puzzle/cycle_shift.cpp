@@ -35,7 +35,8 @@ class CycleShiftPlay : public PuzzleBoard {
     tile(cycle.front()).gotoAndStop(carried);
     if (kept_) {
       kept_->resize(puzzle_.targets.size());
-      for (int number = 1; number <= std::ssize(puzzle_.targets); ++number) (*kept_)[number - 1] = frameOf(number);
+      for (int number = 1; number <= std::ssize(puzzle_.targets); ++number)
+        (*kept_)[number - 1] = frameOf(number);
     }
     for (int light = 1; light <= std::ssize(puzzle_.lights); ++light) {
       const auto [first, second] = puzzle_.lights[light - 1];
@@ -71,7 +72,8 @@ void CycleShift::check(KindCheck& check) const {
   const int tiles = static_cast<int>(targets.size());
   const auto isTile = [tiles](int number) { return number >= 1 && number <= tiles; };
   for (const std::vector<int>& cycle : cycles)
-    check.require(cycle.size() >= 2 && std::ranges::all_of(cycle, isTile), "has a cycle that is not of its tiles");
+    check.require(cycle.size() >= 2 && std::ranges::all_of(cycle, isTile),
+                  "has a cycle that is not of its tiles");
   for (const auto& [first, second] : lights)
     check.require(isTile(first) && isTile(second), "has a light for a tile that it lacks");
   std::vector<int> sorted = targets;

@@ -11,9 +11,9 @@ namespace level {
 // moving about until "game" is entered again. The lights "s1".. are hidden on each showing, and after
 // each press each shows whether both tiles of its pair hold their pieces. Every press sounds.
 struct CycleShift {
-  std::vector<std::vector<int>> cycles;      // of "M1" on
-  std::vector<int> targets;                  // the frame that each tile must show
-  std::vector<std::pair<int, int>> lights;   // the tiles of "s1" on
+  std::vector<std::vector<int>> cycles;     // of "M1" on
+  std::vector<int> targets;                 // the frame that each tile must show
+  std::vector<std::pair<int, int>> lights;  // the tiles of "s1" on
   Shared<std::vector<int>> keeps;
 
   std::unique_ptr<PuzzleBoard> layOut(platform::Clip& clip) const;
