@@ -1,7 +1,6 @@
 #include "level/kinds/puzzle/cycle_shift.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "level/kind_check.h"
 #include "level/names.h"
@@ -76,12 +75,7 @@ void CycleShift::check(KindCheck& check) const {
                   "has a cycle that is not of its tiles");
   for (const auto& [first, second] : lights)
     check.require(isTile(first) && isTile(second), "has a light for a tile that it lacks");
-  std::vector<int> sorted = targets;
-  std::ranges::sort(sorted);
-  std::vector<int> each(tiles);
-  std::iota(each.begin(), each.end(), 1);
-  check.require(sorted == each, "has an answer that is not an arrangement of its tiles");
-  for (int number = 1; number <= tiles; ++number) check.requireFaces(partName(number), tiles);
+  requireArrangement(check, targets, tiles);
 }
 
 }  // namespace level
