@@ -165,7 +165,8 @@ void PlayScreen::leavefun() {
 
 bool PlayScreen::dropped(int item, platform::Rect copy, platform::Point at) {
   // A copy held over the inventory reaches no target, or a plain touch of a slot could use its item.
-  if (panel_.covers(at)) return false;
+  // Nor does one dropped while something that holds the player plays.
+  if (panel_.covers(at) || !game_.clip().takesInput) return false;
   for (const Rule& rule : game_.definition().rules) {
     if (!fires(rule, item)) continue;
     const std::vector<platform::Rect> boxes = dropBoxes(rule);

@@ -119,6 +119,16 @@ TEST_F(ItemDragging, ALostReleaseOrAChangeOfViewEndsTheDragAndASecondPressIsIgno
   EXPECT_EQ(slots(), (Slots{{1, 1}, {2, 1}})) << "a page";
   EXPECT_TRUE(slotShowsItem(1)) << "a page";
 
+  // Input that goes off during a drag, as when a lock's opening starts, takes the drop too.
+  press(1);
+  moveTo({320, 220});
+  game().data().enablefalse();
+  release({320, 220});
+  game().data().enabletrue();
+  finger().settle();
+  EXPECT_FALSE(isSet(hit(1))) << "input off";
+  EXPECT_TRUE(slotShowsItem(1)) << "input off";
+
   press(1);
   runtime->pointerDown(finger().locate("pos2"));
   EXPECT_EQ(game().playScreen()->dragged(), 1) << "a second press starts nothing";
