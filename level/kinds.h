@@ -25,6 +25,7 @@
 #include "level/kinds/reveal.h"
 #include "level/kinds/score_panel.h"
 #include "level/kinds/shared_combo_lock.h"
+#include "level/kinds/shared_sequence_lock.h"
 #include "level/kinds/switch.h"
 
 // The kinds of clip that a room is made of. Each is declared and built in its own file in kinds/ (see
@@ -41,6 +42,6 @@ using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
                        PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder,
                        PressAll, SharedComboLock, Dismiss, Collectible, CollectCounter, PromoCarousel,
-                       LevelClock, ScorePanel>;
+                       LevelClock, ScorePanel, SharedSequenceLock>;
 
 }  // namespace level
