@@ -22,7 +22,8 @@ using namespace level;
 namespace {
 
 // A lock that sends the player back to its scene, where what it opened now shows.
-Puzzle returning(CycleLock dials, Condition needs, int number, std::string scene, std::vector<int> removes = {}) {
+Puzzle returning(CycleLock dials, Condition needs, int number, std::string scene,
+                 std::vector<int> removes = {}) {
   return {.kind = std::move(dials),
           .needs = std::move(needs),
           .sets = solved(number),
@@ -31,13 +32,26 @@ Puzzle returning(CycleLock dials, Condition needs, int number, std::string scene
           .starts = {goTo(std::move(scene))}};
 }
 
-// A panel of three sockets that one item after another fills in order, and that then sends the player
-// back to its scene.
-AssemblyTarget sockets(std::initializer_list<int> flags, std::string scene = {}) {
-  AssemblyTarget target{.sockets = {}, .last = 2};
+// A panel of sockets that one item after another fills in order, and that then sends the player back to
+// its scene.
+AssemblyTarget sockets(std::initializer_list<int> flags, std::string scene) {
+  AssemblyTarget target{.sockets = {}, .last = 2, .played = {goTo(std::move(scene))}};
   for (int flag : flags) target.sockets.push_back({"s" + std::to_string(flag), hit(flag)});
-  if (!scene.empty()) target.played = {goTo(std::move(scene))};
   return target;
+}
+
+// The scene's picture of a socket panel in its close-up: each socket shows filled once its flag is set,
+// and the whole opens once all are.
+void twin(std::vector<PlacedClip>& clips, const std::string& scene, const std::string& name,
+          std::initializer_list<int> flags, std::vector<Kind> after = {}) {
+  Flags all;
+  for (int flag : flags) {
+    all.push_back(hit(flag));
+    clips.push_back({scene, "s" + std::to_string(flag), {Reveal{.watches = {hit(flag)}, .last = 10}}});
+  }
+  std::vector<Kind> kinds = {Reveal{.watches = all}};
+  kinds.insert(kinds.end(), after.begin(), after.end());
+  clips.push_back({scene, name, std::move(kinds)});
 }
 
 // The rules that fill a panel's sockets with one item, first socket first.
@@ -127,13 +141,17 @@ Definition level15() {
               {"main1", "vines", {Cover{.flag = opened(20), .links = {"main2"}}}},
               {"main1", "hammerrock", {PickupHolder{}}},
               {"main1", "sunstone", {Reveal{.watches = {solved(1)}}}},
-              {"main1", "balldrawer", {Reveal{.watches = {hit(6)}, .last = 6}, Reveal{.watches = {opened(2)}, .last = 13}}},
+              {"main1",
+               "balldrawer",
+               {Reveal{.watches = {hit(6)}, .last = 6}, Reveal{.watches = {opened(2)}, .last = 13}}},
               {"zoom2", "lock", {returning(CycleLock{.targets = {3, 5, 4}}, {clue(1)}, 1, "main1", {7})}},
-              {"zoom5", "nob", {ItemTarget{.flag = hit(6), .last = 6}, Drawer{.flag = opened(2), .last = 12, .then = {goTo("main1")}}}},
+              {"zoom5",
+               "nob",
+               {ItemTarget{.flag = hit(6), .last = 6},
+                Drawer{.flag = opened(2), .last = 12, .then = {goTo("main1")}}}},
 
               // The fire court: the chain, the skull fire, the rock, the niche, the candle.
               {"main2", "chain", {ItemTarget{.flag = hit(9), .last = 27}}},
-              {"main2", "fire", {sockets({41, 42, 43}), ItemTarget{.flag = hit(11), .last = 25}}},
               {"main2", "broom", {PickupHolder{}}},
               {"main2", "zoom6", {HotSpotHide{.when = {taken(1)}}}},
               {"main2", "zoom1", {HotSpotHide{.when = {taken(7)}}}},
@@ -146,14 +164,12 @@ Definition level15() {
               // The lever wall: the lever panel, the dust, the coin drawer, the flame drawer.
               {"main3", "han", {ItemTarget{.flag = hit(8), .last = 22}}},
               {"main3", "wall", {ItemTarget{.flag = hit(10), .last = 35}}},
-              {"main3", "coindrawer", {sockets({47, 48, 49})}},
               {"main3", "stonedrawer", {Reveal{.watches = {solved(2)}}}},
               {"main3", "coinstones", {PickupHolder{}}},
               {"zoom4", "coin", {sockets({47, 48, 49}, "main3")}},
               {"zoom10", "lock", {returning(CycleLock{.targets = {3, 2, 1}}, {clue(2)}, 2, "main3")}},
 
               // The ball shrine: the pedestal, the torch, the cairn, the slab.
-              {"main4", "berrybox", {sockets({44, 45, 46})}},
               {"main4", "sconce", {PickupHolder{}}},
               {"main4", "cairn", {PickupHolder{}}},
               {"main4", "slab", {Drawer{.flag = opened(1), .last = 100}}},
@@ -189,16 +205,18 @@ Definition level15() {
               // The owl tower: the skull, paw and shell lockers, the owl.
               {"main8", "skullbox", {Reveal{.watches = {hit(19)}, .last = 9}}},
               {"main8", "bearbox", {Reveal{.watches = {solved(6)}}}},
-              {"main8", "pearlbox", {sockets({51, 52, 53})}},
               {"main8", "owlface", {Reveal{.watches = {hit(20), hit(21), hit(22), hit(23)}}}},
               {"zoom16", "skull", {ItemTarget{.flag = hit(19), .last = 10, .then = {goTo("main8")}}}},
-              {"zoom19", "lock", {returning(CycleLock{.targets = {6, 9, 2, 4}}, {clue(6)}, 6, "main8", {26})}},
+              {"zoom19",
+               "lock",
+               {returning(CycleLock{.targets = {6, 9, 2, 4}}, {clue(6)}, 6, "main8", {26})}},
               {"zoom22", "pear", {sockets({51, 52, 53}, "main8")}},
               {"zoom25",
                "owl",
-               {AssemblyTarget{.sockets = {{"s20", hit(20)}, {"s21", hit(21)}, {"s22", hit(22)}, {"s23", hit(23)}},
-                               .last = 2,
-                               .played = {goTo("main8")}}}},
+               {AssemblyTarget{
+                   .sockets = {{"s20", hit(20)}, {"s21", hit(21)}, {"s22", hit(22)}, {"s23", hit(23)}},
+                   .last = 2,
+                   .played = {goTo("main8")}}}},
 
               // The cliff top: the tower chest, the box of nine keys, the bat locker, the planks.
               {"main9", "batbox", {Reveal{.watches = {solved(7)}}}},
@@ -207,7 +225,10 @@ Definition level15() {
               {"main9", "zoom21", {HotSpotHide{.when = {taken(28), taken(48)}}}},
               {"zoom18",
                "lock",
-               {Puzzle{.kind = CycleLock{.targets = {4, 6, 2, 3, 5}}, .needs = {clue(8)}, .sets = solved(8), .last = 5}}},
+               {Puzzle{.kind = CycleLock{.targets = {4, 6, 2, 3, 5}},
+                       .needs = {clue(8)},
+                       .sets = solved(8),
+                       .last = 5}}},
               {"zoom21",
                "box",
                {Puzzle{.kind = SequenceLock{.buttons = 9, .code = {7, 1, 3, 5}},
@@ -215,23 +236,34 @@ Definition level15() {
                        .sets = solved(9),
                        .removes = {27},
                        .last = 5}}},
-              {"zoom24", "lock", {returning(CycleLock{.targets = {2, 8, 1, 4, 7, 5}}, {clue(7)}, 7, "main9")}},
+              {"zoom24",
+               "lock",
+               {returning(CycleLock{.targets = {2, 8, 1, 4, 7, 5}}, {clue(7)}, 7, "main9")}},
 
               // The chasm: the bridge and the door beyond it.
               {"main10",
                "brige",
                {ItemTarget{.flag = hit(29), .last = 10},
-                AssemblyTarget{.sockets = {{"s14", hit(14)}, {"s15", hit(15)}, {"s16", hit(16)}, {"s17", hit(17)}},
+                AssemblyTarget{.sockets =
+                                   {{"s14", hit(14)}, {"s15", hit(15)}, {"s16", hit(16)}, {"s17", hit(17)}},
                                .last = 45}}},
-              {"main10", "door", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(24)}, .last = 105, .hint = Hint{}}}},
+              {"main10",
+               "door",
+               {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(24)}, .last = 105, .hint = Hint{}}}},
 
               // The carried things' views: the book's page and the rope's pouch.
-              {"iner2", "book", {CluePanel{.flag = clue(6), .form = CluePanel::Form::MarksTapped, .last = 5}}},
+              {"iner2",
+               "book",
+               {CluePanel{.flag = clue(6), .form = CluePanel::Form::MarksTapped, .last = 5}}},
               {"iner4", "pouch", {Drawer{.flag = opened(6), .last = 5}}},
           },
       .pages = {.end = "levels/level15/end.svg"},
       .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
   };
+  twin(level.clips, "main2", "fire", {41, 42, 43}, {ItemTarget{.flag = hit(11), .last = 25}});
+  twin(level.clips, "main3", "coindrawer", {47, 48, 49});
+  twin(level.clips, "main4", "berrybox", {44, 45, 46});
+  twin(level.clips, "main8", "pearlbox", {51, 52, 53});
   return ClipTemplate88{.backs = {2, 1, 2, 3, 1, 2, 2, 2, 4, 3, 5, 6, 7, 6, 7, 8, 6, 9, 8, 9, 9, 8, 7, 9, 8},
                         .inspectViews = 4,
                         .sets = {{"zoom8", {clue(2)}},
