@@ -11,6 +11,7 @@
 //
 // main1 - main2 - main3 run along the lane; main10, the stream, is drawn but no way leads there.
 
+#include "level/drag_form.h"
 #include "level/vocabulary.h"
 
 namespace levels {
@@ -28,16 +29,45 @@ Puzzle lock(Board kind, Condition needs, int number, std::vector<int> removes = 
           .last = last};
 }
 
+// The eggs that a holder keeps on its open frame.
+Collectible eggs(Flags finds) {
+  return {.finds = std::move(finds), .picture = 12};
+}
+
+// The round of eleven tiles on the milestone: each button turns the pieces round its own ring.
+CycleShift milestone() {
+  return {.cycles = {{1, 6, 7, 2},
+                     {2, 7, 8, 3},
+                     {3, 8, 9, 4},
+                     {4, 9, 10, 5},
+                     {5, 10, 6, 1},
+                     {6, 11, 7},
+                     {7, 11, 8},
+                     {8, 11, 9},
+                     {9, 11, 10},
+                     {10, 11, 6}},
+          .targets = {10, 6, 7, 9, 8, 5, 1, 2, 4, 3, 11},
+          .lights = {{1, 6}, {2, 7}, {3, 8}, {4, 9}, {5, 10}},
+          .keeps = PuzzleState::list(1)};
+}
+
 }  // namespace
 
 Definition level14() {
-  return {
+  const ClipTemplate88 form{
+      .backs = {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6},
+      .inspectViews = 4,
+      .sets = {{"zoom4", {clue(9)}}, {"zoom20", {opened(12)}}, {"zoom23", {clue(2)}}},
+      .puzzles = {.numbered = {{2, 5, 1, 6, 4, 7, 3, 10, 8, 9, 11}}}};
+  Flags allEggs;
+  for (int egg = 31; egg <= 45; ++egg) allEggs.push_back(taken(egg));
+  return form.definition({
       .number = 14,
       .store = "escape14",
       .moreGamesLink = true,
       .titleClickSound = true,
-      .flags = {{solved, 1, 25}, {taken, 1, 65}, {hit, 1, 60}, {clue, 1, 25}, {opened, 1, 15}},
-      .items = {{1, "Knife"},
+      .flags = {},
+      .items = {{.id = 1, .name = "Knife", .spentBy = {hit(1), hit(6)}},
                 {2, "Magnifier"},
                 {3, "Cloth"},
                 {4, "Eraser"},
@@ -50,40 +80,7 @@ Definition level14() {
                 {11, "Fire Stick"},
                 {12, "Egg"},
                 {13, "Eggs"}},
-      .views = mapOf({.scenes = 10,
-                      .closeUps = {{"zoom1", "main1"},
-                                   {"zoom2", "main1"},
-                                   {"zoom3", "main1"},
-                                   {.label = "zoom4", .back = "main1", .sets = {clue(9)}},
-                                   {"zoom5", "main2"},
-                                   {"zoom6", "main2"},
-                                   {"zoom7", "main2"},
-                                   {"zoom8", "main2"},
-                                   {"zoom9", "main2"},
-                                   {"zoom10", "main2"},
-                                   {"zoom11", "main3"},
-                                   {"zoom12", "main3"},
-                                   {"zoom13", "main3"},
-                                   {"zoom14", "main3"},
-                                   {"zoom15", "main4"},
-                                   {"zoom16", "main4"},
-                                   {"zoom17", "main4"},
-                                   {"zoom18", "main4"},
-                                   {"zoom19", "main4"},
-                                   {.label = "zoom20", .back = "main5", .sets = {opened(12)}},
-                                   {"zoom21", "main5"},
-                                   {"zoom22", "main5"},
-                                   {.label = "zoom23", .back = "main5", .sets = {clue(2)}},
-                                   {"zoom24", "main6"},
-                                   {"zoom25", "main6"},
-                                   {"zoom26", "main6"},
-                                   {"zoom27", "main6"},
-                                   {"zoom28", "main6"},
-                                   {"zoom29", "main6"},
-                                   {.label = "iner1"},
-                                   {.label = "iner2"},
-                                   {.label = "iner3"},
-                                   {.label = "iner4"}}}),
+      .views = {},
       .rules =
           {{13, "main4", "cro", hit(13)},
            {.item = 1, .at = "zoom9", .target = "rope", .sets = hit(1), .consumes = Rule::Consumes::None},
@@ -96,54 +93,81 @@ Definition level14() {
            {4, "iner1", "book", hit(4)}},
       .clips =
           {
+              // The title's shelf of the maker's other games.
+              {titlePage, "mgame", {PromoCarousel{}}},
+              {titlePage, "mopen", {PromoCarousel{.form = PromoCarousel::Form::Opener}}},
+
+              // The basket at the bottom left that every found egg flies to.
+              {"eggs", "bug", {CollectCounter{.finds = allEggs}}},
+
               // The cottage garden: the potting bench's drawer, the birdhouse's egg buttons.
               {"zoom1", "drawer", {Drawer{.flag = opened(1), .last = 10}}},
               {"zoom2",
                "lock",
-               {lock(SequenceLock{.buttons = 2, .code = {1, 2, 2, 1, 1, 2}}, {clue(9)}, 9, {}, 5)}},
+               {lock(SequenceLock{.buttons = 2, .code = {1, 2, 2, 1, 1, 2}}, {clue(9)}, 9, {}, 5),
+                eggs({taken(43)})}},
 
               // The orchard: the hamper, the carved box, the well's loose stone, the note, the rope, the
               // shed.
               {"zoom5", "drawer", {Drawer{.flag = opened(7), .last = 5}}},
-              {"zoom6", "lock", {lock(CycleLock{{4, 8, 2}}, {clue(1)}, 1)}},
-              {"zoom7", "stone", {Drawer{.flag = opened(2), .last = 10}}},
+              {"zoom6", "lock", {lock(CycleLock{.targets = {4, 8, 2}}, {clue(1)}, 1), eggs({taken(32)})}},
+              {"zoom7", "stone", {Drawer{.flag = opened(2), .last = 10}, eggs({taken(31)})}},
               {"zoom8",
                "panel",
                {CluePanel{.flag = clue(7), .form = CluePanel::Form::MarksTapped, .last = 10}}},
               {"zoom9", "rope", {ItemTarget{.flag = hit(1), .last = 20}}},
-              {"zoom10", "lock", {lock(CycleLock{{1, 2, 4, 3}}, {clue(7)}, 7)}},
+              {"zoom10", "lock", {lock(CycleLock{.targets = {1, 2, 4, 3}}, {clue(7)}, 7)}},
 
               // The farmyard: the workbench, the switch box, the barrel, the feed bin.
               {"zoom11", "drawer", {Drawer{.flag = opened(3), .last = 10}}},
               {"zoom12",
                "lock",
-               {lock(CycleLock{{2, 1, 2, 1, 1, 2, 1, 1, 1, 1, 2, 2, 1, 2, 1, 2}}, {clue(8)}, 8)}},
+               {lock(CycleLock{.targets = {2, 1, 2, 1, 1, 2, 1, 1, 1, 1, 2, 2, 1, 2, 1, 2}}, {clue(8)}, 8)}},
               {"zoom13",
                "pow",
                {ItemTarget{.flag = hit(5), .last = 8}, ItemTarget{.flag = hit(11), .last = 48},
-                Drawer{.flag = opened(6), .last = 70}}},
-              {"zoom14", "lock", {lock(CycleLock{{8, 5, 17}}, {clue(2)}, 2, {}, 5)}},
+                Drawer{.flag = opened(6), .last = 70}, eggs({taken(38)})}},
+              {"zoom14",
+               "lock",
+               {lock(CycleLock{.targets = {8, 5, 17}, .enter = true}, {clue(2)}, 2, {}, 5),
+                eggs({taken(33)})}},
 
               // The green: Hazel, the tulip bed, the maypole box, the cake stall, the prize chest.
               {"main4",
                "cro",
                {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(13)}, .last = 80, .hint = Hint{}}}},
               {"zoom15", "flow", {ItemTarget{.flag = hit(2), .last = 15, .then = {set(clue(5))}}}},
-              {"zoom16", "lock", {lock(CycleLock{{4, 4, 4, 5}}, {clue(5), opened(12)}, 5)}},
-              {"zoom17", "drawer", {Drawer{.flag = opened(4), .last = 10}}},
-              {"zoom18", "lock", {lock(CycleLock{{4, 6, 5, 6, 7, 3}}, {clue(3)}, 3, {8})}},
+              {"zoom16",
+               "lock",
+               {lock(CycleLock{.targets = {4, 4, 4, 5}}, {clue(5), opened(12)}, 5), eggs({taken(40)})}},
+              {"zoom17", "drawer", {Drawer{.flag = opened(4), .last = 10}, eggs({taken(34)})}},
+              {"zoom18",
+               "lock",
+               {lock(CycleLock{.targets = {4, 6, 5, 6, 7, 3}, .enter = true}, {clue(3)}, 3, {8}),
+                eggs({taken(35), taken(36)})}},
 
               // The pond: the boat's chest and the bridge's loose stone.
-              {"zoom21", "lock", {lock(CycleLock{{5, 10, 2, 5}}, {clue(6)}, 6, {6})}},
-              {"zoom22", "stone", {Drawer{.flag = opened(5), .last = 7}}},
+              {"zoom21",
+               "lock",
+               {lock(CycleLock{.targets = {5, 10, 2, 5}}, {clue(6)}, 6, {6}), eggs({taken(41), taken(42)})}},
+              {"zoom22", "stone", {Drawer{.flag = opened(5), .last = 7}, eggs({taken(37)})}},
 
               // The wood's edge: the ivy, the milestone, the burrow, the little door and its purple box.
-              {"zoom24", "tree", {ItemTarget{.flag = hit(6), .last = 25}}},
+              {"zoom24", "tree", {ItemTarget{.flag = hit(6), .last = 25}, eggs({taken(44)})}},
               {"zoom25", "dust", {ItemTarget{.flag = hit(3), .last = 20, .then = {set(clue(8))}}}},
+              {"zoom26",
+               "puz",
+               {Puzzle{.kind = milestone(),
+                       .needs = {},
+                       .sets = opened(9),
+                       .last = 2,
+                       .starts = {goTo("main6")}}}},
               {"zoom27", "dark", {ItemTarget{.flag = hit(7), .last = 10, .then = {set(clue(1))}}}},
-              {"main6", "place", {Reveal{.watches = {opened(9)}, .last = 5}}},
-              {"zoom28", "place", {Reveal{.watches = {opened(9)}, .last = 5}}},
-              {"zoom29", "lock", {lock(CycleLock{{5, 7, 3}}, {clue(4)}, 4, {10})}},
+              {"main6", "place", {Reveal{.watches = {opened(9)}, .last = 5}, eggs({taken(45)})}},
+              {"zoom28", "place", {Reveal{.watches = {opened(9)}, .last = 5}, eggs({taken(45)})}},
+              {"zoom29",
+               "lock",
+               {lock(CycleLock{.targets = {5, 7, 3}}, {clue(4)}, 4, {10}), eggs({taken(39)})}},
 
               // The sheep meadow's signpost to a sibling game.
               {"main7", "sign", {PromoLink{.setting = "links.level14Sibling", .sound = Sound::Page}}},
@@ -160,7 +184,7 @@ Definition level14() {
               {"iner4", "panel", {CluePanel{.flag = clue(4), .form = CluePanel::Form::MarksTapped}}},
           },
       .pages = {.panels = {{"eggs", "levels/level14/counter.svg"}}},
-  };
+  });
 }
 
 }  // namespace levels
