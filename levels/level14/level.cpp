@@ -179,7 +179,7 @@ Definition level14() {
                 ItemTarget{.flag = hit(4), .last = 19, .then = {set(clue(6))}}}},
               {"iner2",
                "panel",
-               {CluePanel{.flag = clue(3), .form = CluePanel::Form::MarksTapped, .last = 10}}},
+               {CluePanel{.flag = clue(3), .form = CluePanel::Form::MarksTapped}}},
               {"iner3", "drawer", {Drawer{.flag = opened(11), .form = Drawer::Form::Flip, .last = 40}}},
               {"iner4", "panel", {CluePanel{.flag = clue(4), .form = CluePanel::Form::MarksTapped}}},
           },
