@@ -110,6 +110,9 @@ Definition level14() {
               // The orchard: the hamper, the carved box, the well's loose stone, the note, the rope, the
               // shed.
               {"zoom5", "drawer", {Drawer{.flag = opened(7), .last = 5}}},
+              {"main2", "hamper", {Reveal{.watches = {opened(7)}, .last = 2}}},
+              {"main2", "hole", {Reveal{.watches = {opened(2)}, .last = 2}}},
+              {"main2", "winch", {Reveal{.watches = {hit(1)}, .last = 2}}},
               {"zoom6", "lock", {lock(CycleLock{.targets = {4, 8, 2}}, {clue(1)}, 1), eggs({taken(32)})}},
               {"zoom7", "stone", {Drawer{.flag = opened(2), .last = 10}, eggs({taken(31)})}},
               {"zoom8",
@@ -120,6 +123,7 @@ Definition level14() {
 
               // The farmyard: the workbench, the switch box, the barrel, the feed bin.
               {"zoom11", "drawer", {Drawer{.flag = opened(3), .last = 10}}},
+              {"main3", "lid", {Reveal{.watches = {hit(5)}, .last = 2}}},
               {"zoom12",
                "lock",
                {lock(CycleLock{.targets = {2, 1, 2, 1, 1, 2, 1, 1, 1, 1, 2, 2, 1, 2, 1, 2}}, {clue(8)}, 8)}},
@@ -154,6 +158,8 @@ Definition level14() {
 
               // The wood's edge: the ivy, the milestone, the burrow, the little door and its purple box.
               {"zoom24", "tree", {ItemTarget{.flag = hit(6), .last = 25}, eggs({taken(44)})}},
+              {"main6", "ivy", untilTaken(hit(6), 44)},
+              {"main6", "face", {Reveal{.watches = {hit(3)}, .last = 2}}},
               {"zoom25", "dust", {ItemTarget{.flag = hit(3), .last = 20, .then = {set(clue(8))}}}},
               {"zoom26",
                "puz",
@@ -177,9 +183,7 @@ Definition level14() {
                "book",
                {Drawer{.flag = opened(10), .last = 2},
                 ItemTarget{.flag = hit(4), .last = 19, .then = {set(clue(6))}}}},
-              {"iner2",
-               "panel",
-               {CluePanel{.flag = clue(3), .form = CluePanel::Form::MarksTapped}}},
+              {"iner2", "panel", {CluePanel{.flag = clue(3), .form = CluePanel::Form::MarksTapped}}},
               {"iner3", "drawer", {Drawer{.flag = opened(11), .form = Drawer::Form::Flip, .last = 40}}},
               {"iner4", "panel", {CluePanel{.flag = clue(4), .form = CluePanel::Form::MarksTapped}}},
           },
