@@ -102,6 +102,7 @@ Definition level14() {
 
               // The cottage garden: the potting bench's drawer, the birdhouse's egg buttons.
               {"zoom1", "drawer", {Drawer{.flag = opened(1), .last = 10}}},
+              {"main1", "till", {Reveal{.watches = {opened(1)}, .last = 2}}},
               {"zoom2",
                "lock",
                {lock(SequenceLock{.buttons = 2, .code = {1, 2, 2, 1, 1, 2}}, {clue(9)}, 9, {}, 5),
@@ -124,6 +125,7 @@ Definition level14() {
               // The farmyard: the workbench, the switch box, the barrel, the feed bin.
               {"zoom11", "drawer", {Drawer{.flag = opened(3), .last = 10}}},
               {"main3", "lid", {Reveal{.watches = {hit(5)}, .last = 2}}},
+              {"main3", "till", {Reveal{.watches = {opened(3)}, .last = 2}}},
               {"zoom12",
                "lock",
                {lock(CycleLock{.targets = {2, 1, 2, 1, 1, 2, 1, 1, 1, 1, 2, 2, 1, 2, 1, 2}}, {clue(8)}, 8)}},
@@ -145,6 +147,7 @@ Definition level14() {
                "lock",
                {lock(CycleLock{.targets = {4, 4, 4, 5}}, {clue(5), opened(12)}, 5), eggs({taken(40)})}},
               {"zoom17", "drawer", {Drawer{.flag = opened(4), .last = 10}, eggs({taken(34)})}},
+              {"main4", "till", {Reveal{.watches = {opened(4)}, .last = 2}}},
               {"zoom18",
                "lock",
                {lock(CycleLock{.targets = {4, 6, 5, 6, 7, 3}, .enter = true}, {clue(3)}, 3, {8}),
@@ -155,6 +158,7 @@ Definition level14() {
                "lock",
                {lock(CycleLock{.targets = {5, 10, 2, 5}}, {clue(6)}, 6, {6}), eggs({taken(41), taken(42)})}},
               {"zoom22", "stone", {Drawer{.flag = opened(5), .last = 7}, eggs({taken(37)})}},
+              {"main5", "gap", {Reveal{.watches = {opened(5)}, .last = 2}}},
 
               // The wood's edge: the ivy, the milestone, the burrow, the little door and its purple box.
               {"zoom24", "tree", {ItemTarget{.flag = hit(6), .last = 25}, eggs({taken(44)})}},
