@@ -93,6 +93,16 @@ Definition level14() {
            {4, "iner1", "book", hit(4)}},
       .clips =
           {
+              // The scenes show each lock open once it is.
+              {"main1", "box9", {Reveal{.watches = {solved(9)}, .last = 2}}},
+              {"main2", "box1", {Reveal{.watches = {solved(1)}, .last = 2}}},
+              {"main2", "box7", {Reveal{.watches = {solved(7)}, .last = 2}}},
+              {"main3", "box8", {Reveal{.watches = {solved(8)}, .last = 2}}},
+              {"main3", "box2", {Reveal{.watches = {solved(2)}, .last = 2}}},
+              {"main4", "box5", {Reveal{.watches = {solved(5)}, .last = 2}}},
+              {"main4", "box3", {Reveal{.watches = {solved(3)}, .last = 2}}},
+              {"main5", "box6", {Reveal{.watches = {solved(6)}, .last = 2}}},
+
               // The title's shelf of the maker's other games.
               {titlePage, "mgame", {PromoCarousel{}}},
               {titlePage, "mopen", {PromoCarousel{.form = PromoCarousel::Form::Opener}}},
