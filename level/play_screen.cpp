@@ -89,7 +89,8 @@ void PlayScreen::clickFunction(int pickup) {
     game_.data().set(taken(pickup));
     inventory_.add(item->id);
     game_.data().markSaved();
-    landing_ = item->id;
+    // A new slot waits for the picture; a stack in sight stays so.
+    landing_ = inventory_.count(item->id) == 1 ? item->id : 0;
     refresh();
   }
   flying_ = pickup;

@@ -200,6 +200,9 @@ TEST_F(ItemDragging, APlainTapOnTheTargetPlaysItsHint) {
 
 TEST_F(ItemDragging, APickupIsSavedWholeAtTheTapSoALeaveMidFlightLosesNothing) {
   definition.pickupSave = PickupSave::EarlyPickupFlag;
+  definition.items[0].stackable = true;
+  definition.items[0].morePickups = {41, 41};
+  views["main1"] += box("object41");
   play();
   tap("object1");
   wait(100);
@@ -211,6 +214,12 @@ TEST_F(ItemDragging, APickupIsSavedWholeAtTheTapSoALeaveMidFlightLosesNothing) {
   resume();
   EXPECT_EQ(slots(), (Slots{{1, 1}}));
   EXPECT_FALSE(canTap("object1"));
+  EXPECT_TRUE(slotShowsItem(1));
+
+  // One more of a stack that is shown already: the stack stays in sight meanwhile.
+  tap("object41");
+  wait(100);
+  EXPECT_EQ(slots(), (Slots{{1, 2}}));
   EXPECT_TRUE(slotShowsItem(1));
 }
 
