@@ -2,14 +2,12 @@
 // drawers, locks and hollows; each found egg flies into the basket at the bottom left, and the full set,
 // carried to Hazel the hare on the green, ends the level.
 //
-//   main7 sheep meadow - main4 village green - main8 bee garden
-//        |                    |                     |
-//   main1 cottage garden      main5 duck pond       main3 farmyard
-//        |                    |                     |
-//   main2 orchard ----------- (main3)               |
-//                             main6 wood's edge - main9 windmill hill
-//
-// main1 - main2 - main3 run along the lane; main10, the stream, is drawn but no way leads there.
+//   main7 sheep meadow --- main4 village green --- main8 bee garden
+//        |                      |                        |
+//   main1 cottage garden     main5 duck pond          main3 farmyard
+//        |                      |                        |
+//   main2 orchard ------------- | --------------------- (main3), along the lane
+//                            main6 wood's edge --- main9 windmill hill --- main10 stream
 
 #include "level/drag_form.h"
 #include "level/vocabulary.h"
