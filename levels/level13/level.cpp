@@ -190,6 +190,7 @@ Definition level13() {
               {"main1", "lake", {ItemTarget{.flag = hit(21), .last = 25}}},
               {"main1", "box", {Reveal{.watches = {solved(1)}}}},
               {"main1", "branch", {Cover{.flag = opened(15), .links = {"main2"}}}},
+              {"main1", "waking1", {Reveal{.watches = {hit(34)}}}},
               {"zoom1",
                "lock",
                {Puzzle{.kind = SequenceLock{4, {4, 3, 1, 2}}, .needs = {}, .sets = opened(13), .last = 2}}},
@@ -203,6 +204,7 @@ Definition level13() {
               {"main2", "sgate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(38)}, .last = 75}}},
               {"main2", "screwbox", {Reveal{.watches = {solved(2)}}}},
               {"main2", "hutdoor", {drawer(2)}},
+              {"main2", "waking2", {Reveal{.watches = {hit(35)}}}},
               {"zoom4", "lock", {dials({2, 6, 4, 8}, {clue(2)}, 2, {}, "main2")}},
               {"zoom7", "skull2", skull(35)},
               {"zoom8", "doll", {Reveal{.watches = {taken(28)}}, Reveal{.watches = {hit(20)}, .last = 3}}},
@@ -228,6 +230,7 @@ Definition level13() {
               {"main6", "pipe", {ItemTarget{.flag = hit(31), .last = 35, .hint = Hint{}}}},
               {"main6", "niche", {Reveal{.watches = {solved(7)}, .last = 10}}},
               {"main6", "grovedoor", {drawer(1)}},
+              {"main6", "waking3", {Reveal{.watches = {hit(36)}}}},
               {"zoom16", "lock", {dials({4, 8, 6, 2}, {clue(7)}, 7, {}, "main6")}},
               {"zoom18", "skull3", skull(36)},
               {"zoom19",
@@ -270,6 +273,7 @@ Definition level13() {
 
               // The ruins: the tube's box, the eye and a star's urn.
               {"main10", "tubebox", {Reveal{.watches = {solved(4)}}}},
+              {"main10", "waking4", {Reveal{.watches = {hit(37)}}}},
               {"zoom25", "eye", {ItemTarget{.flag = hit(2), .last = 10}}},
               {"zoom28", "skull4", skull(37)},
               {"zoom29", "lock", {dials({4, 8, 2, 3, 5, 7, 6, 1}, {clue(4)}, 4, {}, "main10")}},
