@@ -213,6 +213,7 @@ Definition level13() {
               {"main3", "star", {ItemTarget{.flag = hit(1), .last = 7}}},
               {"main3", "curtain", {Drawer{.flag = opened(4), .form = Drawer::Form::Flip, .last = 10}}},
               {"main3", "chest", {drawer(6)}},
+              {"main3", "standAfar", {Reveal{.watches = {hit(3)}}}},
               {"zoom9", "book", {ItemTarget{.flag = hit(8), .last = 43}}},
               {"zoom11", "mas", {ItemTarget{.flag = hit(3), .last = 10, .then = {set(clue(4))}}}},
 
@@ -224,6 +225,7 @@ Definition level13() {
 
               // The shrine: the picture and the offering box.
               {"main5", "offering", {drawer(5)}},
+              {"main5", "pictureAfar", {Reveal{.watches = {hit(24), hit(25), hit(26), hit(27)}}}},
               {"zoom15", "img", {sockets(24, 27, 5)}},
 
               // The rock face: the dry pipe, the bucket's niche and the grove's door.
@@ -274,6 +276,7 @@ Definition level13() {
               // The ruins: the tube's box, the eye and a star's urn.
               {"main10", "tubebox", {Reveal{.watches = {solved(4)}}}},
               {"main10", "waking4", {Reveal{.watches = {hit(37)}}}},
+              {"main10", "eyeAfar", {Reveal{.watches = {hit(2)}}}},
               {"zoom25", "eye", {ItemTarget{.flag = hit(2), .last = 10}}},
               {"zoom28", "skull4", skull(37)},
               {"zoom29", "lock", {dials({4, 8, 2, 3, 5, 7, 6, 1}, {clue(4)}, 4, {}, "main10")}},
