@@ -17,7 +17,8 @@ using namespace level;
 namespace {
 
 // A lock that sends the player back to its scene, where the container that it kept shut stands open.
-Puzzle dials(std::vector<int> targets, Condition clues, int solves, std::vector<int> removes, std::string scene) {
+Puzzle dials(std::vector<int> targets, Condition clues, int solves, std::vector<int> removes,
+             std::string scene) {
   return {.kind = CycleLock{std::move(targets)},
           .needs = std::move(clues),
           .sets = solved(solves),
@@ -37,18 +38,23 @@ Puzzle buttons(SequenceLock lock, Flag clue, int solves, std::vector<int> remove
 
 // A skull that takes the feather; the last of the four to take it wakes them all.
 std::vector<Kind> skull(int use) {
-  return {ItemTarget{.flag = hit(use),
-                     .last = 20,
-                     .then = {when({hit(34), hit(35), hit(36), hit(37)}, set(clue(1)))}}};
+  return {ItemTarget{
+      .flag = hit(use), .last = 20, .then = {when({hit(34), hit(35), hit(36), hit(37)}, set(clue(1)))}}};
 }
 
 Rule feather(std::string at, std::string target, int use) {
-  return {.item = 34, .at = std::move(at), .target = std::move(target), .sets = hit(use),
+  return {.item = 34,
+          .at = std::move(at),
+          .target = std::move(target),
+          .sets = hit(use),
           .consumes = Rule::Consumes::None};
 }
 
 Rule knife(std::string at, std::string target, int use) {
-  return {.item = 8, .at = std::move(at), .target = std::move(target), .sets = hit(use),
+  return {.item = 8,
+          .at = std::move(at),
+          .target = std::move(target),
+          .sets = hit(use),
           .consumes = Rule::Consumes::None};
 }
 
@@ -71,7 +77,12 @@ std::vector<Rule> rules() {
       {.item = 32, .at = "main2", .target = "fire", .sets = hit(32), .hitArea = 1},
       {.item = 29, .at = "main2", .target = "fire", .sets = hit(29), .hitArea = 1},
       {.item = 35, .at = "main2", .target = "sgate", .sets = hit(38), .hitArea = 2},
-      {.item = 1, .at = "main3", .target = "star", .sets = hit(1), .count = 5, .consumes = Rule::Consumes::Stack},
+      {.item = 1,
+       .at = "main3",
+       .target = "star",
+       .sets = hit(1),
+       .count = 5,
+       .consumes = Rule::Consumes::Stack},
       {23, "main4", "gate", hit(23)},
       {31, "main6", "pipe", hit(31)},
       {9, "main7", "soil", hit(9)},
@@ -90,7 +101,11 @@ std::vector<Rule> rules() {
        {3, "zoom11", "mas", hit(3)}});
   add(pieces(24, 27, "zoom15", "img"));
   add({{30, "zoom24", "tv", hit(30)},
-       {.item = 2, .at = "zoom25", .target = "eye", .sets = hit(2), .count = 5,
+       {.item = 2,
+        .at = "zoom25",
+        .target = "eye",
+        .sets = hit(2),
+        .count = 5,
         .consumes = Rule::Consumes::Stack}});
   add(pieces(16, 19, "iner6", "pap"));
   add({{20, "iner7", "dolll", hit(20)}});
@@ -200,7 +215,8 @@ Definition level13() {
               // The gate clearing: the fire, the old gate out, the screw box and the hut's door.
               {"main2",
                "fire",
-               {ItemTarget{.flag = hit(32), .last = 10, .hint = Hint{}}, ItemTarget{.flag = hit(29), .last = 42}}},
+               {ItemTarget{.flag = hit(32), .last = 10, .hint = Hint{}},
+                ItemTarget{.flag = hit(29), .last = 42}}},
               {"main2", "sgate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(38)}, .last = 75}}},
               {"main2", "screwbox", {Reveal{.watches = {solved(2)}}}},
               {"main2", "hutdoor", {drawer(2)}},
@@ -221,7 +237,9 @@ Definition level13() {
               {"main4", "gate", {ItemTarget{.flag = hit(23), .last = 5}}},
               {"main4", "suitcase", {Reveal{.watches = {solved(5)}}}},
               {"main4", "cubby", {drawer(7)}},
-              {"zoom13", "lock", {buttons(SequenceLock{2, {1, 2, 2, 1, 1, 2, 1, 2, 1, 1}}, clue(5), 5, {7}, "main4")}},
+              {"zoom13",
+               "lock",
+               {buttons(SequenceLock{2, {1, 2, 2, 1, 1, 2, 1, 2, 1, 1}}, clue(5), 5, {7}, "main4")}},
 
               // The shrine: the picture and the offering box.
               {"main5", "offering", {drawer(5)}},
@@ -245,13 +263,14 @@ Definition level13() {
               {"main7", "rootbox", {drawer(11)}},
               {"zoom20",
                "lock",
-               {buttons(SequenceLock{12, {12, 11, 10, 4, 5, 6, 7, 3, 2, 1, 8, 9}}, clue(8), 8, {16, 17, 18, 19},
-                        "main7")}},
+               {buttons(SequenceLock{12, {12, 11, 10, 4, 5, 6, 7, 3, 2, 1, 8, 9}}, clue(8), 8,
+                        {16, 17, 18, 19}, "main7")}},
 
               // The altar: the candle stand and a drawer in its foot.
               {"main8",
                "stan",
-               {ItemTarget{.flag = hit(22), .last = 2}, sockets(11, 15, 3), ItemTarget{.flag = hit(33), .last = 15}}},
+               {ItemTarget{.flag = hit(22), .last = 2}, sockets(11, 15, 3),
+                ItemTarget{.flag = hit(33), .last = 15}}},
               {"main8", "foot", {drawer(8)}},
 
               // The boathouse: two crates that locks keep, a tackle drawer and the television.
@@ -259,7 +278,9 @@ Definition level13() {
               {"main9", "trunk", {Reveal{.watches = {solved(10)}}}},
               {"main9", "tackle", {drawer(3)}},
               {"main9", "sign", {PromoLink{"links.developerPage"}}},
-              {"zoom22", "lock", {dials({2, 2, 2, 2, 2, 2, 1, 2, 1, 2, 2, 2, 2, 2, 2, 2}, {clue(9)}, 9, {6}, "main9")}},
+              {"zoom22",
+               "lock",
+               {dials({2, 2, 2, 2, 2, 2, 1, 2, 1, 2, 2, 2, 2, 2, 2, 2}, {clue(9)}, 9, {6}, "main9")}},
               {"zoom23",
                "lock",
                {dials({4, 5, 2, 6}, {clue(10), cluePiece(10, 1), cluePiece(10, 2), cluePiece(10, 3)}, 10, {},
