@@ -126,7 +126,8 @@ std::vector<Item> items() {
       {.id = 10, .name = "Match Box", .view = "iner5", .spentBy = {taken(33)}},
   };
   for (int id = 11; id <= 15; ++id) all.push_back({id, "Candle"});
-  for (int id = 16; id <= 19; ++id) all.push_back({.id = id, .name = "Paper Piece", .view = "iner6"});
+  for (int id = 16; id <= 19; ++id)
+    all.push_back({.id = id, .name = "Paper Piece", .view = "iner6", .marks = hit(id)});
   all.insert(all.end(), {{20, "Needle"}, {21, "Bucket"}, {22, "Voodoo Doll"}, {23, "Key"}});
   for (int id = 24; id <= 27; ++id) all.push_back({id, "Image Piece"});
   all.insert(all.end(), {{.id = 28, .name = "Voodoo Doll", .view = "iner7", .spentBy = {taken(35)}},
@@ -208,14 +209,19 @@ Definition level13() {
               {"main1", "waking1", {Reveal{.watches = {hit(34)}}}},
               {"zoom1",
                "lock",
-               {Puzzle{.kind = SequenceLock{4, {4, 3, 1, 2}}, .needs = {}, .sets = opened(13), .last = 2}}},
+               {Puzzle{.kind = SequenceLock{4, {4, 3, 1, 2}}, .needs = {}, .sets = opened(13), .last = 2},
+                Puzzle{.kind = SequenceLock{.buttons = 4, .code = {2, 3, 4, 1}, .prefix = "M"},
+                       .needs = {},
+                       .sets = opened(14),
+                       .last = 3,
+                       .then = {set(clue(3))}}}},
               {"zoom2", "skull1", skull(34)},
               {"zoom3", "lock", {dials({4, 8, 6, 2}, {clue(1)}, 1, {}, "main1")}},
 
               // The gate clearing: the fire, the old gate out, the screw box and the hut's door.
               {"main2",
                "fire",
-               {ItemTarget{.flag = hit(32), .last = 10, .hint = Hint{}},
+               {ItemTarget{.flag = hit(32), .last = 10, .hint = Hint{.whileHeld = 29}},
                 ItemTarget{.flag = hit(29), .last = 42}}},
               {"main2", "sgate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(38)}, .last = 75}}},
               {"main2", "screwbox", {Reveal{.watches = {solved(2)}}}},
@@ -223,7 +229,14 @@ Definition level13() {
               {"main2", "waking2", {Reveal{.watches = {hit(35)}}}},
               {"zoom4", "lock", {dials({2, 6, 4, 8}, {clue(2)}, 2, {}, "main2")}},
               {"zoom7", "skull2", skull(35)},
-              {"zoom8", "doll", {Reveal{.watches = {taken(28)}}, Reveal{.watches = {hit(20)}, .last = 3}}},
+              {"zoom8",
+               "doll",
+               {Reveal{.watches = {taken(28)}}, Reveal{.watches = {hit(20)}, .last = 3},
+                Puzzle{.kind = PickAssign{.targets = {7, 2, 6, 4}, .values = 6},
+                       .needs = {clue(3)},
+                       .sets = solved(3),
+                       .last = 4,
+                       .starts = {goTo("main2")}}}},
 
               // The hut: the star slot, the shelf's curtain and a chest.
               {"main3", "star", {ItemTarget{.flag = hit(1), .last = 7}}},
@@ -237,6 +250,19 @@ Definition level13() {
               {"main4", "gate", {ItemTarget{.flag = hit(23), .last = 5}}},
               {"main4", "suitcase", {Reveal{.watches = {solved(5)}}}},
               {"main4", "cubby", {drawer(7)}},
+              {"zoom12",
+               "dial",
+               {SharedComboLock{.part = SharedComboLock::Part::Dial,
+                                .positions = {"mcfrm"},
+                                .combination = {6},
+                                .flag = opened(10)}}},
+              {"zoom14",
+               "box",
+               {SharedComboLock{.part = SharedComboLock::Part::Box,
+                                .positions = {"mcfrm"},
+                                .combination = {6},
+                                .flag = opened(10),
+                                .last = 8}}},
               {"zoom13",
                "lock",
                {buttons(SequenceLock{2, {1, 2, 2, 1, 1, 2, 1, 2, 1, 1}}, clue(5), 5, {7}, "main4")}},
@@ -247,7 +273,9 @@ Definition level13() {
               {"zoom15", "img", {sockets(24, 27, 5)}},
 
               // The rock face: the dry pipe, the bucket's niche and the grove's door.
-              {"main6", "pipe", {ItemTarget{.flag = hit(31), .last = 35, .hint = Hint{}}}},
+              {"main6",
+               "pipe",
+               {ItemTarget{.flag = hit(31), .last = 35, .hint = Hint{.areas = {"hit1", "hit"}}}}},
               {"main6", "niche", {Reveal{.watches = {solved(7)}, .last = 10}}},
               {"main6", "grovedoor", {drawer(1)}},
               {"main6", "waking3", {Reveal{.watches = {hit(36)}}}},
@@ -277,14 +305,14 @@ Definition level13() {
               {"main9", "crate", {Reveal{.watches = {solved(9)}}}},
               {"main9", "trunk", {Reveal{.watches = {solved(10)}}}},
               {"main9", "tackle", {drawer(3)}},
-              {"main9", "sign", {PromoLink{"links.developerPage"}}},
+              {"main9", "sign", {PromoLink{.setting = "links.level13Sibling", .sound = Sound::Page}}},
               {"zoom22",
                "lock",
                {dials({2, 2, 2, 2, 2, 2, 1, 2, 1, 2, 2, 2, 2, 2, 2, 2}, {clue(9)}, 9, {6}, "main9")}},
               {"zoom23",
                "lock",
-               {dials({4, 5, 2, 6}, {clue(10), cluePiece(10, 1), cluePiece(10, 2), cluePiece(10, 3)}, 10, {},
-                      "main9")}},
+               {dials({4, 5, 2, 6}, {clue(10), cluePiece(10, 1), cluePiece(10, 2), cluePiece(10, 3)},
+                      10, {}, "main9")}},
               {"zoom24",
                "tv",
                {ItemTarget{.flag = hit(30), .last = 5},
@@ -310,9 +338,11 @@ Definition level13() {
               {"iner6", "pap", {sockets(16, 19, 5, {set(clue(8))})}},
               {"iner7", "dolll", {ItemTarget{.flag = hit(20), .last = 20}}},
 
-              {"end", "tiles", {PromoEndPanel{.tiles = 9}}},
+              {"end", "tiles", {PromoEndPanel{.list = "siblingGames.tilePanel", .tiles = 9}}},
+              {titlePage, "panel", {Dismiss{}}},
           },
       .pages = {.end = "levels/level13/end.svg"},
+      .shared = {Shared<int>{"mcfrm", 1}},
   };
 }
 
