@@ -84,8 +84,13 @@ struct Pages {
   std::vector<Panel> panels = {};
 };
 
-// Whether a target takes the selected item as the finger lifts from it or as it touches it.
-enum class ItemUse { TapUseRelease, TapUsePress };
+// Whether a target takes the selected item as the finger lifts from it or as it touches it, or no item
+// is selected and the player drags a copy of it from its slot onto the target, whose box it must overlap.
+enum class ItemUse { TapUseRelease, TapUsePress, Drag };
+
+// When a pickup counts as taken: as it lands in its slot, or all at once at the tap (`EarlyPickupFlag`),
+// its flag, its slot and the saved game together, so that the flight is only a picture.
+enum class PickupSave { OnLanding, EarlyPickupFlag };
 
 // The highlight of the selected slot.
 struct SelectGlow {
@@ -98,6 +103,7 @@ struct Definition {
   int number;
   std::string store;
   ItemUse itemUse = ItemUse::TapUseRelease;
+  PickupSave pickupSave = PickupSave::OnLanding;
   platform::Glow glow = SelectGlow::soft;
   bool moreGamesLink = false;    // "more1" on the title page and "more" (or "morega") on the end frame
   bool playAgain = false;        // "plagain" and "rate" on the end frame

@@ -71,6 +71,7 @@ void GameClip::startPlayScreen() {
 }
 
 void GameClip::showView(const View& view) {
+  if (playScreen_) playScreen_->leavefun();
   // An inspect view is never resumed at: the way back from it is not saved.
   if (!view.inspects()) data_.setCurrentlabel(view.label);
   zoomedIn_ = false;

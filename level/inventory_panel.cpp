@@ -52,7 +52,8 @@ void InventoryPanel::show(Emphasis emphasis) {
 void InventoryPanel::show(int index, Emphasis emphasis) {
   InventorySlot& slot = slots_[index];
   Clip& clip = *slot.clip;
-  const int item = itemIn(index) == emphasis.inspected ? 0 : itemIn(index);
+  const int item =
+      itemIn(index) == emphasis.inspected || itemIn(index) == emphasis.lifted ? 0 : itemIn(index);
   if (item != slot.shownItem) {
     if (slot.picture) slot.picture->remove();
     slot.picture = item == 0 ? nullptr : &clip["picture"].add(art_.items.at(item));
@@ -99,6 +100,12 @@ void InventoryPanel::layOut() {
 
 Point InventoryPanel::landing(int slot) const {
   return slots_[slot - 1].clip->toStage().map(Point{0, wellBelowOrigin});
+}
+
+bool InventoryPanel::covers(Point point) const {
+  const Clip& column = screen_["inventory_mc"];
+  const platform::Rect window = column.drawing().window.value_or(platform::Rect{});
+  return point.x >= column.toStage().map(window).x;
 }
 
 void InventoryPanel::showName() {

@@ -14,6 +14,7 @@ class InventoryPanel {
   struct Emphasis {
     int highlighted = 0;
     int inspected = 0;  // is in the player's hand, so its slot looks empty
+    int lifted = 0;     // is being dragged, and likewise
   };
 
   // `screen` is an instance of LevelArt::playScreen. `downFun` hears of a touch on a slot, with its item or
@@ -26,6 +27,8 @@ class InventoryPanel {
   void up_Fun();    // the previous page
   // Where on the stage an item flies to for that slot, counted from 1.
   platform::Point landing(int slot) const;
+  // Whether a point of the stage lies in the inventory's column, pagers and all.
+  bool covers(platform::Point point) const;
 
  private:
   struct InventorySlot {

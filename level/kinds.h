@@ -4,6 +4,8 @@
 
 #include "level/kinds/assembly_target.h"
 #include "level/kinds/clue_panel.h"
+#include "level/kinds/collect_counter.h"
+#include "level/kinds/collectible.h"
 #include "level/kinds/cover.h"
 #include "level/kinds/decor.h"
 #include "level/kinds/dismiss.h"
@@ -15,6 +17,7 @@
 #include "level/kinds/peek_drawer.h"
 #include "level/kinds/pickup_holder.h"
 #include "level/kinds/press_all.h"
+#include "level/kinds/promo_carousel.h"
 #include "level/kinds/promo_end_panel.h"
 #include "level/kinds/promo_link.h"
 #include "level/kinds/puzzle.h"
@@ -35,6 +38,6 @@ using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 
 using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
                        PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder,
-                       PressAll, SharedComboLock, Dismiss>;
+                       PressAll, SharedComboLock, Dismiss, Collectible, CollectCounter, PromoCarousel>;
 
 }  // namespace level

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "level/inventory_panel.h"
+#include "level/item_drag.h"
 
 namespace level {
 
@@ -14,6 +17,10 @@ class PlayScreen {
 
   // Tries the rules on the selected item, for a touch on the hit area numbered `namestr`.
   void upfun(int namestr);
+  // The game clip has turned to another view: a drag under way ends with its item in its slot.
+  void leavefun();
+  // 0 while none is.
+  int dragged() const { return drag_ && drag_->held() ? lifted_ : 0; }
   // Takes an item's whole stack out of the inventory.
   void visiblefalse(int item);
   bool inFlight(int pickup) const { return pickup == flying_; }
@@ -29,6 +36,11 @@ class PlayScreen {
   void clickFunction(int pickup);
   void subtakeinv(int pickup, int item);
   void downFun(int item);
+  void lift(int item);
+  // Whether a rule took the item dropped there.
+  bool dropped(int item, platform::Rect copy, platform::Point at);
+  // The boxes of a target that a copy must overlap: its hit areas, else its own hit box.
+  std::vector<platform::Rect> dropBoxes(const Rule& rule) const;
   void closeView();
   void unmark();
   // Whether touching it selects it, rather than opening its view.
@@ -36,7 +48,9 @@ class PlayScreen {
   // Removes the containers whose content has been taken.
   void inerwindowfun();
   void removeSpent(int used);
-  bool fires(const Rule& rule, int namestr) const;
+  // Whether the rule takes this item now, wherever it touches.
+  bool fires(const Rule& rule, int item) const;
+  void use(const Rule& rule);
   void deselect();
   void refresh();
   // Takes all input until it is removed, whatever happens to the level's input switch meanwhile.
@@ -51,6 +65,9 @@ class PlayScreen {
   std::string lastFrame_;      // where that view was opened from
   std::optional<Flag> inVar_;  // the mark of the item that opened the view on show
   int flying_ = 0;             // the pickup on its way to the inventory
+  int landing_ = 0;            // its item, which the slot shows only once it lands
+  std::unique_ptr<ItemDrag> drag_;
+  int lifted_ = 0;  // the item whose copy is dragged or flies back
 };
 
 }  // namespace level

@@ -16,6 +16,10 @@ const Definition& Room::definition() const {
   return game_.definition();
 }
 
+const LevelArt& Room::art() const {
+  return game_.art();
+}
+
 Data& Room::data() const {
   return game_.data();
 }

@@ -9,6 +9,7 @@ namespace level {
 
 class GameClip;
 class RoomClip;
+struct LevelArt;
 
 // Brings the clips of the frame on show to life, and is all that they know of the level.
 class Room {
@@ -24,6 +25,7 @@ class Room {
   RoomClip* staged(std::string_view name) const;
 
   const Definition& definition() const;
+  const LevelArt& art() const;
   Data& data() const;
   SharedValues& shared() const;
   void sound(Sound role) const;

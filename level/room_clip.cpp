@@ -145,6 +145,11 @@ void RoomClip::arm(const ClipStage& stage, const trigger::Watch& watch) {
 }
 
 void RoomClip::arm(const ClipStage& stage, const trigger::ItemRule& rule) {
+  // A dragged item is dropped, not touched to the target, and the copy takes that release.
+  if (definition().itemUse == ItemUse::Drag) {
+    if (rule.hint) armHint(stage, *rule.hint);
+    return;
+  }
   const Pointer event = definition().itemUse == ItemUse::TapUsePress ? Pointer::Down : Pointer::Up;
   onPart(event, stage.rest, [this](const Clip& part) {
     if (const std::optional<int> namestr = hitAreaNumber(part.name())) room_.upfun(*namestr);

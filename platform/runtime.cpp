@@ -35,6 +35,11 @@ void Runtime::pointerLeave() {
   saves.commit();
 }
 
+void Runtime::pointerCancel() {
+  stage.pointerCancel();
+  saves.commit();
+}
+
 void Runtime::report(Application::Event event) {
   if (event == Application::Event::BackKey) application.noteInput();
   application.report(event);

@@ -31,6 +31,7 @@ class Runtime {
   void pointerUp(Point position);
   void pointerOut();
   void pointerLeave();
+  void pointerCancel();
   void report(Application::Event event);
 };
 

@@ -129,6 +129,12 @@ void Stage::pointerLeave() {
   pointerOut();
 }
 
+void Stage::pointerCancel() {
+  pressed_ = {};
+  dispatch(Pointer::Leave, *root_);
+  finishEvent();
+}
+
 void Stage::capture(Clip& clip, const Owner& owner) {
   captor_ = {&clip, clip.life().token()};
   capture_ = owner.token();

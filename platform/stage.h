@@ -43,6 +43,9 @@ class Stage {
   // A lifted finger: the pointer is over nothing any more.
   void pointerOut();
   void pointerLeave();
+  // The press under way will have no release, as when the window lost the button or its focus: it is
+  // heard as the pointer leaving the stage, though the pointer stays where it is.
+  void pointerCancel();
   Clip& objectAt(Point position) const;
   // Until `owner` ends or the clip is discarded, every pointer event but the pointer leaving the stage
   // goes to `clip` and its ancestors, wherever the pointer is, and a release makes no tap.

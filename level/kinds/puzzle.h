@@ -5,6 +5,7 @@
 
 #include "level/kinds/puzzle/adjacent_swap.h"
 #include "level/kinds/puzzle/cycle_lock.h"
+#include "level/kinds/puzzle/cycle_shift.h"
 #include "level/kinds/puzzle/keypad_lock.h"
 #include "level/kinds/puzzle/pair_match.h"
 #include "level/kinds/puzzle/pairs_board.h"
@@ -21,7 +22,7 @@ namespace level {
 template <typename... Boards>
 using BoardKinds = std::variant<typename RegisteredBoard<Boards>::type...>;
 using Board = BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
-                         AdjacentSwap, PressCounter, PickAssign>;
+                         AdjacentSwap, PressCounter, PickAssign, CycleShift>;
 
 // The one ending that all puzzles share. When the answer stands and `needs` are met, `sets` is saved and
 // `removes` leave the inventory; after the delay it plays its opening and does `starts`.

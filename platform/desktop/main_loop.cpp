@@ -78,6 +78,8 @@ void MainLoop::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return handle(event.window);
     case SDL_MOUSEMOTION:
+      // The button came up where the window could not hear it, as outside it.
+      if (buttonDown_ && (event.motion.state & SDL_BUTTON_LMASK) == 0) cancelPress();
       return runtime_.pointerMove(window_.toStage(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -99,6 +101,7 @@ void MainLoop::handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return setActive(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (buttonDown_) cancelPress();
       return setActive(false);
   }
 }
@@ -106,9 +109,15 @@ void MainLoop::handle(const SDL_WindowEvent& event) {
 void MainLoop::handle(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
   const Point position = window_.toStage(event.x, event.y);
-  if (event.state == SDL_PRESSED) return runtime_.pointerDown(position);
+  buttonDown_ = event.state == SDL_PRESSED;
+  if (buttonDown_) return runtime_.pointerDown(position);
   runtime_.pointerUp(position);
   if (event.which == SDL_TOUCH_MOUSEID) runtime_.pointerOut();
+}
+
+void MainLoop::cancelPress() {
+  buttonDown_ = false;
+  runtime_.pointerCancel();
 }
 
 void MainLoop::setActive(bool active) {

@@ -30,6 +30,8 @@ class MainLoop {
   void handle(const SDL_WindowEvent& event);
   void handle(const SDL_MouseButtonEvent& event);
   void setActive(bool active);
+  // The press under way will never be released.
+  void cancelPress();
 
   Runtime& runtime_;
   Window& window_;
@@ -40,6 +42,7 @@ class MainLoop {
   int framesHeld_ = 0;                           // in a row, for delays that were about to end
   bool exposed_ = false;                         // the window has lost its picture
   bool active_ = true;
+  bool buttonDown_ = false;
 };
 
 }  // namespace platform::desktop

@@ -424,5 +424,75 @@ TEST_F(Puzzles, LeavingDuringTheDelayKeepsTheAnswerAndPlaysNothing) {
   EXPECT_TRUE(isSet(clue(2)));
 }
 
+// Only "E" tries the dials. Once the lock opens, "E" is as dead as the dials: a tap on it while the
+// opening waits or after it neither plays the opening again nor sounds.
+TEST_F(Puzzles, AnEnterKeyAloneTriesTheDialsAndDiesWithThem) {
+  place(CycleLock{.targets = {2, 3}, .enter = true}, boxes("N", 1, 2, "data-length='3'") + box("E"));
+  attempt({{"122E", true}, {"122", false}, {"1E22E", true}, {"E122", false}, {"11222E", false}});
+  play();
+  taps({"main2", "main1", "zoom1", "N1", "N2", "N2"});
+  device.played.clear();
+  tap("E");
+  EXPECT_TRUE(isSet(solved(1)));
+  wait(100);
+  tap("E");
+  finger().settle();
+  tap("E");
+  wait(100);
+  EXPECT_EQ(object("lock").frame(), 5);
+  EXPECT_FALSE(object("lock").playing());
+  EXPECT_TRUE(device.played.empty());
+}
+
+// Four tiles and two cycles. The tiles keep their pieces in a shared list while the player moves about,
+// and start again from the list's start when "game" is entered.
+TEST_F(Puzzles, ACycleMovesEachPieceOnAndTheTilesAreKeptUntilTheGameIsEnteredAgain) {
+  const Shared<std::vector<int>> kept{"parr1", {4, 1, 2, 3}};
+  definition.shared = {kept};
+  views["zoom1"] += clip("puz", 2, boxes("N", 1, 4, "data-length='4'") + boxes("M", 1, 2) + boxes("s", 1, 2));
+  definition.clips = {{"zoom1",
+                       "puz",
+                       {Puzzle{.kind = CycleShift{.cycles = {{1, 2, 3}, {3, 4}},
+                                                  .targets = {1, 2, 3, 4},
+                                                  .lights = {{1, 2}, {3, 4}},
+                                                  .keeps = kept},
+                               .needs = {},
+                               .sets = opened(1),
+                               .last = 2,
+                               .starts = {goTo("main2")}}}}};
+  const auto tiles = [&] {
+    std::vector<int> frames;
+    for (int tile = 1; tile <= 4; ++tile) frames.push_back(object("N" + std::to_string(tile)).frame());
+    return frames;
+  };
+  const auto lights = [&] { return std::pair{object("s1").visible, object("s2").visible}; };
+  using Tiles = std::vector<int>;
+  play();
+  taps({"zoom1"});
+  EXPECT_EQ(tiles(), (Tiles{4, 1, 2, 3}));
+  EXPECT_EQ(lights(), std::pair(false, false));
+  taps({"M2"});
+  EXPECT_EQ(tiles(), (Tiles{4, 1, 3, 2})) << "the piece on the last tile goes to the first";
+  EXPECT_EQ(device.played.back(), "but2");
+  taps({"M2", "M1"});
+  EXPECT_EQ(tiles(), (Tiles{2, 4, 1, 3}));
+  EXPECT_EQ(game().shared()[kept], (Tiles{2, 4, 1, 3}));
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(tiles(), (Tiles{2, 4, 1, 3}));
+  taps({"setbtn", "bck_btn"});
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(tiles(), (Tiles{4, 1, 2, 3}));
+
+  taps({"M1", "M1"});
+  EXPECT_EQ(tiles(), (Tiles{1, 2, 4, 3}));
+  EXPECT_EQ(lights(), std::pair(true, false)) << "a light shows only its own pair";
+  EXPECT_FALSE(isSet(opened(1)));
+  taps({"M2"});
+  EXPECT_EQ(label(), "main2");
+  EXPECT_TRUE(isSet(opened(1)));
+  taps({"main1", "zoom1"});
+  EXPECT_EQ(object("puz").frame(), 2);
+}
+
 }  // namespace
 }  // namespace level

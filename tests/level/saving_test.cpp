@@ -138,5 +138,34 @@ TEST_F(Pages, ATitlePanelGoesForItsShowingAndALinkMaySoundFirst) {
   EXPECT_TRUE(canTap("btn"));
 }
 
+// Parked on each showing; its opener brings it into sight, and closing and opening again keep its page.
+TEST_F(Pages, TheCarouselTurnsWithoutWrappingAndOpensTheGameOfItsPage) {
+  views["title"] =
+      clip("mgame", 1, box("frm", "data-length='4'") + box("it") + box("pre") + box("nxt") + box("btn")) +
+      clip("mopen", 1, box("btn"));
+  definition.clips = {{titlePage, "mgame", {PromoCarousel{}}},
+                      {titlePage, "mopen", {PromoCarousel{.form = PromoCarousel::Form::Opener}}}};
+  const auto page = [&] { return object("frm").frame(); };
+  const auto store = [&](int game) {
+    return settings.text("siblingGames.carousel.pagePrefix") +
+           settings.text("siblingGames.carousel." + std::to_string(game));
+  };
+  launch();
+  EXPECT_FALSE(canTap("frm")) << "parked";
+  taps({"mopen.btn", "pre"});
+  EXPECT_EQ(page(), 1);
+  taps({"nxt", "nxt", "frm", "mgame.btn"});
+  EXPECT_FALSE(canTap("frm"));
+  taps({"mopen.btn", "nxt", "nxt", "nxt", "it"});
+  EXPECT_EQ(page(), 4);
+  EXPECT_TRUE(canTap("pre") && canTap("nxt")) << "the arrows stay";
+  EXPECT_THAT(device.opened, ElementsAre(store(3), store(4)));
+  EXPECT_THAT(device.played, testing::IsEmpty());
+  launch();
+  EXPECT_FALSE(canTap("frm"));
+  taps({"mopen.btn"});
+  EXPECT_EQ(page(), 1);
+}
+
 }  // namespace
 }  // namespace level

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 
 #include "level/names.h"
@@ -141,6 +142,60 @@ Numbers presses(const level::AdjacentSwap& puzzle, const platform::Clip& clip) {
   });
 }
 
+// Moves the pieces round a cycle, one way or, to undo a press, the other.
+Numbers turned(const Numbers& tiles, const std::vector<int>& cycle, bool back) {
+  const std::size_t length = cycle.size();
+  Numbers moved = tiles;
+  for (std::size_t at = 0; at < length; ++at) {
+    const int to = cycle[back ? at : (at + 1) % length];
+    const int from = cycle[back ? (at + 1) % length : at];
+    moved[to - 1] = tiles[from - 1];
+  }
+  return moved;
+}
+
+// The arrangements of eleven tiles are too many to search from one end, so the search goes from both ends
+// a layer at a time, until the two meet.
+Names presses(const level::CycleShift& puzzle, const platform::Clip& clip) {
+  using Paths = std::map<Numbers, Numbers>;  // each arrangement with the presses that reach it
+  const Numbers start = framesOfParts(clip, puzzle.targets.size());
+  Paths ahead{{start, {}}};
+  Paths behind{{puzzle.targets, {}}};
+  const auto answer = [&](const Numbers& meeting) {
+    Numbers presses = ahead.at(meeting);
+    const Numbers& rest = behind.at(meeting);
+    presses.insert(presses.end(), rest.rbegin(), rest.rend());
+    Names names;
+    std::ranges::transform(presses, std::back_inserter(names), level::CycleShift::button);
+    return names;
+  };
+  if (behind.contains(start)) return answer(start);
+  constexpr int deepest = 8;  // from each end
+  for (int depth = 0; depth < deepest; ++depth) {
+    for (const bool back : {false, true}) {
+      Paths& grown = back ? behind : ahead;
+      const Paths& other = back ? ahead : behind;
+      Paths layer;
+      for (const auto& [arrangement, path] : grown) {
+        if (std::ssize(path) != depth) continue;
+        for (int button = 1; button <= std::ssize(puzzle.cycles); ++button) {
+          Numbers next = turned(arrangement, puzzle.cycles[button - 1], back);
+          if (grown.contains(next) || layer.contains(next)) continue;
+          Numbers further = path;
+          further.push_back(button);
+          const bool met = other.contains(next);
+          layer.emplace(next, std::move(further));
+          if (!met) continue;
+          grown.merge(layer);
+          return answer(next);
+        }
+      }
+      grown.merge(layer);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> answerTo(const level::Puzzle& puzzle, const platform::Clip& clip) {
@@ -156,7 +211,9 @@ std::vector<std::string> answerTo(const level::Puzzle& puzzle, const platform::C
         }
       },
       puzzle.kind);
-  if (std::holds_alternative<level::KeypadLock>(puzzle.kind)) parts.emplace_back("E");
+  const auto* cycle = std::get_if<level::CycleLock>(&puzzle.kind);
+  if (std::holds_alternative<level::KeypadLock>(puzzle.kind) || (cycle && cycle->enter))
+    parts.emplace_back("E");
   return parts;
 }
 

@@ -61,7 +61,12 @@ class Bench {
       std::string command;
       words >> command;
       const bool waitFollows = at + 1 < lines.size() && lines[at + 1].starts_with("wait ");
-      if (command == "taps") {
+      if (command == "drag") {
+        std::string from;
+        std::string to;
+        words >> from >> to;
+        drag(from, to);
+      } else if (command == "taps") {
         for (std::string name; words >> name && name[0] != '#';) step("tap " + name);
       } else if (command == "wait") {
         platform::Millis span = 0;
@@ -78,9 +83,11 @@ class Bench {
     row("tap to the next view, 95th percentile", views_.percentile(95), "ms", "33");
     row("tap to the next view, at worst", views_.percentile(100), "ms", "150");
     row("a frame of an animation, 95th percentile", frames_.percentile(95), "ms", "16");
+    row("a frame of a drag, 95th percentile", drags_.percentile(95), "ms", "16");
+    row("a frame of a drag, at worst", drags_.percentile(100), "ms", "33");
     row("resident memory, at its peak", peakResidentMebibytes(), "MiB", "120");
     if (!verbose) return;
-    for (const Series* series : {&titles_, &views_, &frames_}) {
+    for (const Series* series : {&titles_, &views_, &frames_, &drags_}) {
       for (const auto& [millis, where] : series->samples) {
         if (millis > series->goal)
           out_ << "  over " << series->goal << " ms: " << millis << " ms in " << where << '\n';
@@ -194,6 +201,25 @@ class Bench {
     if (toRest) animate();
   }
 
+  // Each move of the copy up to its picture, as the finger goes at a display's pace.
+  void drag(const std::string& from, const std::string& to) {
+    platform::Runtime& runtime = playthrough_.runtime();
+    const Finger::Stroke stroke = playthrough_.finger().stroke(from, to);
+    runtime.pointerDown(stroke.start);
+    for (const platform::Point point : stroke.moves) {
+      const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(frameTime);
+      drags_.samples.emplace_back(millisTaken([&] {
+                                    runtime.advance(frameTime - 1);
+                                    runtime.pointerMove(point);
+                                    runtime.advance(1);
+                                    show();
+                                  }),
+                                  where());
+      std::this_thread::sleep_until(next);
+    }
+    step("up " + std::to_string(stroke.end.x) + ' ' + std::to_string(stroke.end.y));
+  }
+
   void open(int level) {
     const std::string tile = showTile(playthrough_, level);
     show();
@@ -211,6 +237,7 @@ class Bench {
   Series titles_{100};
   Series views_{33};
   Series frames_{16};
+  Series drags_{16};
 };
 
 }  // namespace

@@ -82,9 +82,67 @@ void Finger::click(Point point) {
 
 void Finger::touchSlot(int slot) {
   const std::string name = "pos" + std::to_string(slot);
-  constexpr int pages = 6;
-  for (int turn = 0; turn < 2 * pages && !canTap(name); ++turn) tap(turn < pages ? "downbtn" : "upbtn");
+  showSlot(name);
   tap(name);
+}
+
+void Finger::showSlot(const std::string& path) {
+  if (!path.starts_with("pos")) return;
+  constexpr int pages = 6;
+  for (int turn = 0; turn < 2 * pages && !canTap(path); ++turn) tap(turn < pages ? "downbtn" : "upbtn");
+}
+
+Point Finger::aim(const std::string& path) const {
+  std::string why = "is absent";
+  for (const Clip* clip : matches(path)) {
+    if (!clip->shown()) {
+      why = "is hidden";
+      continue;
+    }
+    std::optional<platform::Rect> box = clip->hitBox();
+    // A drop is judged by boxes, so a target without one of its own is aimed at by its parts'.
+    clip->forEach([&](const Clip& part) {
+      const std::optional<platform::Rect> own = part.hitBox();
+      if (clip->hitBox() || !own || !part.shown()) return;
+      if (!box) box = own;
+      const double right = std::max(box->right(), own->right());
+      const double bottom = std::max(box->bottom(), own->bottom());
+      box->x = std::min(box->x, own->x);
+      box->y = std::min(box->y, own->y);
+      box->width = right - box->x;
+      box->height = bottom - box->y;
+    });
+    if (box) return box->centre();
+    why = "has no box";
+  }
+  throw Failure(path + ' ' + why);
+}
+
+Finger::Stroke Finger::stroke(const std::string& from, const std::string& to) {
+  showSlot(from);
+  Stroke stroke{.start = locate(from), .moves = {}, .end = aim(to)};
+  constexpr int steps = 8;
+  for (int step = 1; step <= steps; ++step) {
+    stroke.moves.push_back({stroke.start.x + (stroke.end.x - stroke.start.x) * step / steps,
+                            stroke.start.y + (stroke.end.y - stroke.start.y) * step / steps});
+  }
+  return stroke;
+}
+
+void Finger::drag(const std::string& from, const std::string& to) {
+  const Stroke path = stroke(from, to);
+  // Seen as a touch of the slot and one of the target, both before the copy hides what lies under it.
+  if (onlooker_) {
+    onlooker_(path.start);
+    onlooker_(path.end);
+  }
+  runtime_.pointerDown(path.start);
+  for (const Point point : path.moves) {
+    runtime_.advance(strokeStep);
+    runtime_.pointerMove(point);
+  }
+  runtime_.pointerUp(path.end);
+  runtime_.pointerOut();
 }
 
 void Finger::settle() {

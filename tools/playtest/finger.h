@@ -42,9 +42,25 @@ class Finger {
 
   // Touches the slot, counted from 1, after paging the inventory to it.
   void touchSlot(int slot);
+  // A drag's points: where it presses, where it moves a display frame apart, and where it releases.
+  struct Stroke {
+    platform::Point start;
+    std::vector<platform::Point> moves;
+    platform::Point end;
+  };
+  // Pages the inventory to `from` if it is a slot. Throws Failure as `drag` does.
+  Stroke stroke(const std::string& from, const std::string& to);
+  static constexpr platform::Millis strokeStep = 16;
+  // Presses where a touch reaches `from` (a slot such as "pos3" is paged to first), moves in steps and
+  // releases over the middle of `to`'s box. Throws Failure as `tap` does, or if `to` is absent or hidden.
+  void drag(const std::string& from, const std::string& to);
+  // The middle of the box of "NAME" or "PARENT.NAME": its hit box, else that around its parts' hit boxes.
+  platform::Point aim(const std::string& path) const;
 
  private:
   std::vector<const platform::Clip*> matches(const std::string& path) const;
+  // Pages the inventory until the slot of that name shows, if it is one.
+  void showSlot(const std::string& path);
 
   platform::Runtime& runtime_;
   Onlooker onlooker_;

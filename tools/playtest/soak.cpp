@@ -1,5 +1,7 @@
 #include "tools/playtest/soak.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "tools/playtest/auditor.h"
@@ -54,7 +56,9 @@ class Soak {
   // In haste a move may come too early to be possible.
   void attempt(const std::string& line) {
     if (line.starts_with("tap ") && !playthrough_.finger().canTap(line.substr(4))) return;
-    if (line.starts_with("select ") && !playthrough_.finger().canTap("downbtn")) return;
+    if ((line.starts_with("select ") || line.starts_with("drag ")) &&
+        !playthrough_.finger().canTap("downbtn"))
+      return;
     perform(line);
   }
 
@@ -70,6 +74,22 @@ class Soak {
       attempt("tap " + name);
       if (below(2) == 0) pause();
     }
+  }
+
+  // A slot of the page shown, whatever it holds, onto anything, or lost on the way.
+  void dragAnything() {
+    std::vector<std::string> names = playthrough_.finger().tappable();
+    std::vector<std::string> slots;
+    std::ranges::copy_if(names, std::back_inserter(slots),
+                         [](const std::string& name) { return name.starts_with("pos"); });
+    if (slots.empty() || names.empty()) return;
+    const std::string& slot = slots[below(static_cast<int>(slots.size()))];
+    if (below(3) != 0) return attempt("drag " + slot + ' ' + names[below(static_cast<int>(names.size()))]);
+    const platform::Point start = playthrough_.finger().locate(slot);
+    perform("down " + std::to_string(start.x) + ' ' + std::to_string(start.y));
+    for (int moves = below(4); moves > 0; --moves) perform("move " + anywhere());
+    pause();
+    perform(below(2) == 0 ? "cancel" : "up " + anywhere());
   }
 
   void hurryOn() {
@@ -88,7 +108,8 @@ class Soak {
     if (dice < 4) return perform("back");
     if (dice < 14) return settle();
     if (dice < 120 || !inLevel) return hurryOn();
-    if (dice < 180) return tapAnything();
+    if (dice < 165) return tapAnything();
+    if (dice < 180) return dragAnything();
     if (dice < 190) return perform("click " + anywhere());
     perform("down " + anywhere());
     pause();

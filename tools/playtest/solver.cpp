@@ -72,6 +72,14 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   if (stage == stages.end()) return {};
   // A stage that stays where it rests shows its done state there.
   if (!stage->plays() && !stage->done.empty() && game.data().all(stage->done)) return {};
+  if (const auto* finds = std::get_if<level::Collectible>(&placed.kinds[stage->kind])) {
+    for (int number = 1; number <= std::ssize(finds->finds); ++number) {
+      if (game.data()[finds->finds[number - 1]]) continue;
+      if (Moves moves = tapFirstOf({placed.name + '.' + level::Collectible::find(number)}); !moves.empty())
+        return moves;
+    }
+    return {};
+  }
   if (const auto* clock = std::get_if<level::PressAll>(&placed.kinds[stage->kind])) {
     if (game.data()[clock->sets] || !tried_.insert(placed.name).second) return {};
     Moves moves;
@@ -110,6 +118,7 @@ Solver::Moves Solver::useItem(level::GameClip& game, const level::PlacedClip& pl
     if (!stage.waitsFor(rule.sets) || game.inventory().count(rule.item) < rule.count.value_or(1) ||
         game.data()[rule.sets] || !game.room().holds(rule.needs))
       continue;
+    if (definition_.itemUse == level::ItemUse::Drag) return dragOnto(game, placed, rule);
     Moves moves = tapFirstOf({placed.name + ".hit" + std::to_string(rule.hitArea.value_or(1))});
     // Touching a slot that glows already would put the item down again.
     const bool selected =
@@ -118,6 +127,26 @@ Solver::Moves Solver::useItem(level::GameClip& game, const level::PlacedClip& pl
     return moves;
   }
   return {};
+}
+
+// Onto the hit area that the rule names, else the target's own drop box.
+Solver::Moves Solver::dragOnto(level::GameClip& game, const level::PlacedClip& placed,
+                               const level::Rule& rule) const {
+  const Clip* target = game.clip().find(placed.name);
+  std::string onto = placed.name;
+  for (const std::string& part : {"hit" + std::to_string(rule.hitArea.value_or(1)), std::string("hit")}) {
+    const Clip* area = target->find(part);
+    if (area && area->shown() && area->hitBox()) {
+      onto += '.' + part;
+      break;
+    }
+  }
+  try {
+    playthrough_.finger().aim(onto);
+  } catch (const Failure&) {
+    return {};
+  }
+  return {"drag pos" + std::to_string(game.inventory().getspace(rule.item)) + ' ' + onto};
 }
 
 // Turns the dials of a shared lock to its combination, once a visit: a dial past it stays there.

@@ -27,6 +27,7 @@ class Solver {
   Moves collect(level::GameClip& game) const;
   Moves operate(level::GameClip& game, const level::PlacedClip& placed);
   Moves useItem(level::GameClip& game, const level::PlacedClip& placed, const level::ClipStage& stage) const;
+  Moves dragOnto(level::GameClip& game, const level::PlacedClip& placed, const level::Rule& rule) const;
   Moves peek(level::GameClip& game, const level::PeekDrawer& drawer, const platform::Clip& clip) const;
   Moves turn(level::GameClip& game, const level::PlacedClip& placed, const level::SharedComboLock& lock);
   Moves wander(level::GameClip& game);

@@ -1,7 +1,6 @@
 #include "level/kinds/puzzle/adjacent_swap.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "level/kind_check.h"
 #include "level/names.h"
@@ -49,13 +48,7 @@ std::unique_ptr<PuzzleBoard> AdjacentSwap::layOut(Clip& clip) const {
 }
 
 void AdjacentSwap::check(KindCheck& check) const {
-  const int tiles = static_cast<int>(adj.size());
-  std::vector<int> sorted = targets;
-  std::ranges::sort(sorted);
-  std::vector<int> each(tiles);
-  std::iota(each.begin(), each.end(), 1);
-  check.require(sorted == each, "has an answer that is not an arrangement of its tiles");
-  for (int number = 1; number <= tiles; ++number) check.requireFaces(partName(number), tiles);
+  requireArrangement(check, targets, static_cast<int>(adj.size()));
 }
 
 }  // namespace level

@@ -1,5 +1,9 @@
 #include "level/kinds/puzzle/board.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include "level/kind_check.h"
 #include "level/names.h"
 
 namespace level {
@@ -23,6 +27,15 @@ std::vector<std::string> numberedParts(int first, std::ptrdiff_t last) {
   std::vector<std::string> names;
   for (int number = first; number <= last; ++number) names.push_back(partName(number));
   return names;
+}
+
+void requireArrangement(KindCheck& check, const std::vector<int>& targets, int tiles) {
+  std::vector<int> sorted = targets;
+  std::ranges::sort(sorted);
+  std::vector<int> each(tiles);
+  std::iota(each.begin(), each.end(), 1);
+  check.require(sorted == each, "has an answer that is not an arrangement of its tiles");
+  for (int number = 1; number <= tiles; ++number) check.requireFaces(partName(number), tiles);
 }
 
 }  // namespace level

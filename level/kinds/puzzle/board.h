@@ -55,5 +55,8 @@ std::optional<int> partNumber(const platform::Clip& part, int first, std::ptrdif
 // Whether parts "N1".. show these frames.
 bool partsShow(const platform::Clip& clip, const std::vector<int>& frames);
 std::vector<std::string> numberedParts(int first, std::ptrdiff_t last);
+// Tiles "N1" to "N<tiles>", each of which can show every piece, and an answer that is an arrangement of
+// the pieces.
+void requireArrangement(KindCheck& check, const std::vector<int>& targets, int tiles);
 
 }  // namespace level

@@ -18,13 +18,14 @@ class CycleBoard : public PuzzleBoard {
   void enter(RoomClip& room) override { room_ = &room; }
 
   Response tap(Clip& knob) override {
+    if (lock_.enter && knob.name() == "E") return {.answered = answered()};
     const std::optional<int> number = numberAfter(lock_.taps.empty() ? "N" : lock_.taps, knob.name());
     if (!number || *number < 1 || *number > std::ssize(lock_.targets)) return {};
     // Off a room nothing is selected, and a contact sheet turns no dial anyway.
     if (lock_.whileHeld && (!room_ || room_->room().selected() != *lock_.whileHeld)) return {};
     knob.nextFrame();
     if (Clip* dial = clip_.child(lock_.dial(*number)); dial && dial != &knob) dial->nextFrame();
-    return {.sound = Sound::Button, .answered = answered()};
+    return {.sound = Sound::Button, .answered = !lock_.enter && answered()};
   }
 
  private:
@@ -53,6 +54,7 @@ Parts CycleLock::parts() const {
     parts.touched.push_back(knob(number));
     if (dial(number) != knob(number)) parts.shown.push_back(dial(number));
   }
+  if (enter) parts.touched.emplace_back("E");
   return parts;
 }
 

@@ -10,12 +10,14 @@ namespace level {
 // Dials or tiles "N1".. that step one frame a tap, and do not wrap. With `steps`, a tap on "N<k>" also
 // steps "<steps><k>", and those are the dials that must show the answer. With `taps`, the parts "<taps><k>"
 // take the taps instead and step the dials "N<k>", which take none. With `whileHeld`, a tap does anything
-// only while that item is selected, and keeps it selected.
+// only while that item is selected, and keeps it selected. With `enter`, only a tap on "E", which makes
+// no sound, tries the dials; once the lock opens "E" is as dead as they are.
 struct CycleLock {
   std::vector<int> targets;  // the frame that each must show
   std::string steps = {};
   std::string taps = {};
   std::optional<int> whileHeld = {};
+  bool enter = false;
 
   std::unique_ptr<PuzzleBoard> layOut(platform::Clip& clip) const;
   Parts parts() const;

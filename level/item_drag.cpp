@@ -1,0 +1,62 @@
+#include "level/item_drag.h"
+
+#include "platform/stage.h"
+
+namespace level {
+
+using platform::Point;
+using platform::Pointer;
+using platform::PointerEvent;
+
+namespace {
+
+// Back to the slot, quick enough never to hold up the next drag.
+constexpr platform::Millis flightHome = 150;
+
+}  // namespace
+
+ItemDrag::ItemDrag(platform::Clip& layer, platform::DrawingPtr picture, Point home, Handlers handlers)
+    : layer_(layer),
+      copy_(&layer.add(platform::share({.children = {std::move(picture)}}))),
+      home_(home),
+      handlers_(std::move(handlers)) {
+  platform::Stage& stage = layer.stage();
+  copy_->setPosition(layer.toStage().inverse().map(stage.pointer()));
+  stage.capture(*copy_, held_);
+  copy_->on(Pointer::Move, "follow", held_, [this](const PointerEvent& move) {
+    copy_->setPosition(layer_.toStage().inverse().map(move.position));
+  });
+  copy_->on(Pointer::Up, "drop", held_, [this](const PointerEvent& up) { release(up.position); });
+  // A lost release or focus, or the pointer leaving the window.
+  stage.root().on(Pointer::Leave, "cancel", held_, [this](const PointerEvent&) { cancel(); });
+}
+
+ItemDrag::~ItemDrag() {
+  held_.end();
+  if (copy_ && copy_->alive()) copy_->remove();
+}
+
+void ItemDrag::release(Point at) {
+  holding_ = false;
+  held_.renew();
+  copy_->setPosition(layer_.toStage().inverse().map(at));
+  if (handlers_.drop && handlers_.drop(boxAt(at), at)) return end();
+  // The drop may have ended the showing, and this copy with it.
+  if (!copy_ || !copy_->alive()) return;
+  copy_->slideTo(layer_.toStage().inverse().map(home_), flightHome, [this] { end(); });
+}
+
+void ItemDrag::cancel() {
+  holding_ = false;
+  held_.renew();
+  end();
+}
+
+void ItemDrag::end() {
+  if (!copy_) return;
+  if (copy_->alive()) copy_->remove();
+  copy_ = nullptr;
+  if (handlers_.ended) handlers_.ended();
+}
+
+}  // namespace level
