@@ -326,6 +326,7 @@ Definition level13() {
               {"main10", "tubebox", {Reveal{.watches = {solved(4)}}}},
               {"main10", "waking4", {Reveal{.watches = {hit(37)}}}},
               {"main10", "eyeAfar", {Reveal{.watches = {hit(2)}}}},
+              {"main10", "urnAfar", holderAfar(opened(9), 44)},
               {"zoom25", "eye", {ItemTarget{.flag = hit(2), .last = 10}}},
               {"zoom28", "skull4", skull(37)},
               {"zoom29", "lock", {dials({4, 8, 2, 3, 5, 7, 6, 1}, {clue(4)}, 4, {}, "main10")}},
