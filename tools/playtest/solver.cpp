@@ -6,6 +6,7 @@
 #include "level/names.h"
 #include "level/stages.h"
 #include "tools/playtest/answers.h"
+#include "tools/playtest/maze_path.h"
 
 namespace playtest {
 
@@ -72,6 +73,8 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
     if (!clip->shown() || clip->frame() == 1) return {};
     return tapFirstOf({placed.name + (clip->frame() == 2 ? ".con" : ".N")});
   }
+  if (const auto* maze = std::get_if<level::DragMaze>(&placed.kinds.front()))
+    return game.data()[maze->sets] ? Moves{} : threadMaze(*clip, *maze);
   // Of the switches that share an order, one that takes the step that the order stands at.
   if (const auto* lock = std::get_if<level::SharedSequenceLock>(&placed.kinds.front())) {
     const int step = game.room().shared()[lock->counter];
