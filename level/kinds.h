@@ -24,6 +24,7 @@
 #include "level/kinds/promo_link.h"
 #include "level/kinds/puzzle.h"
 #include "level/kinds/reveal.h"
+#include "level/kinds/scene_zoom.h"
 #include "level/kinds/score_panel.h"
 #include "level/kinds/shared_combo_lock.h"
 #include "level/kinds/shared_sequence_lock.h"
@@ -43,6 +44,6 @@ using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
                        PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder,
                        PressAll, SharedComboLock, Dismiss, Collectible, CollectCounter, PromoCarousel,
-                       LevelClock, ScorePanel, SharedSequenceLock, DragMaze>;
+                       LevelClock, ScorePanel, SharedSequenceLock, DragMaze, SceneZoom>;
 
 }  // namespace level
