@@ -114,5 +114,62 @@ TEST_F(Camera, ASpotTooNearTheEdgeIsAFault) {
                         "the picture"));
 }
 
+// The last gate: twelve dials in the picture that take their code only once item 1 has been used, and
+// then send the camera home, open the gate and complete the escape at its last frame.
+class Gate : public Camera {
+ protected:
+  Gate() {
+    views["main1"] =
+        box("main2") +
+        clip("yard", 1,
+             clip("baseImage", 1,
+                  "<rect width='800' height='480'/>" + clip("lock", 2, boxes("N", 1, 12, "data-length='5'")) +
+                      clip("gate1", 32)) +
+                 spot("zhit1", 300, 200) + "<g data-name='bg1pback_btn' data-hit='20 400 50 50'/>");
+    definition.numbers = {"timeCount", "gameScore"};
+    definition.clips = {
+        {"main1",
+         "lock",
+         {Puzzle{.kind = CycleLock{code},
+                 .needs = {hit(1)},
+                 .sets = solved(1),
+                 .delay = 200,
+                 .last = 2,
+                 .starts = {zoomOut(), level::play("gate1")}}}},
+        {"main1",
+         "gate1",
+         {LevelExit{
+             .form = LevelExit::Form::Driven, .flags = {solved(1)}, .last = 32, .then = {complete()}}}},
+        {"main1",
+         "yard",
+         {SceneZoom{.spots = {{2}}, .back = "bg1pback_btn", .hides = {{"main2"}}, .view = {800, 480}}}}};
+  }
+  void dial() {
+    for (int number = 1; number <= std::ssize(code); ++number) {
+      for (int step = 1; step < code[number - 1]; ++step) tap("N" + std::to_string(number));
+    }
+  }
+
+  const std::vector<int> code{2, 1, 5, 5, 4, 3, 3, 2, 1, 4, 3, 2};
+};
+
+TEST_F(Gate, TheCodeOpensTheGateOnlyOnceItsItemIsUsedAndTheGateCompletesTheEscape) {
+  play();
+  dial();
+  EXPECT_FALSE(isSet(solved(1)));
+  // Dials do not wrap: only a new entry to the scene tries again.
+  taps({"main2", "main1"});
+  game().data().set(hit(1));
+  taps({"zhit1", "bg1pback_btn", "main2", "main1"});
+  EXPECT_EQ(picture().scale, 1);
+  dial();
+  EXPECT_TRUE(isSet(solved(1)));
+  finger().settle();
+  EXPECT_EQ(object("gate1").frame(), 32);
+  EXPECT_EQ(object("lock").frame(), 2);
+  EXPECT_TRUE(game().completed());
+  EXPECT_TRUE(shown("main2") && shown("zhit1"));
+}
+
 }  // namespace
 }  // namespace level
