@@ -135,9 +135,12 @@ TEST_F(Score, TheOpenedExitStopsPlayAndTheClockAndShowsTheScoreWithItsRank) {
   EXPECT_EQ(lit(), ScorePanel{}.rank(score(), time));
   wait(30'000);
   EXPECT_EQ(counted(), time);
-  // Nothing of the room answers any more; the pages still do.
+  // Nothing of the room answers any more, its links and clips lying under the panel; the pages still do.
+  EXPECT_FALSE(canTap("main1"));
+  panel().visible = false;  // and play itself has stopped
   tap("main1");
   EXPECT_EQ(label(), "main2");
+  panel().visible = true;
   taps({"setbtn"});
   EXPECT_EQ(label(), "optionpage");
 }
