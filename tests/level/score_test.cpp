@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "level/check.h"
 #include "platform/desktop/curl_network.h"
 #include "tests/desktop/loopback_server.h"
 #include "tests/level/workshop.h"
@@ -80,6 +81,19 @@ TEST(ScoreRanks, EachBoundLightsItsOwnRank) {
                                                {901, 3},  {1200, 3}, {1201, 4}, {1500, 4},
                                                {1501, 4}, {1800, 4}, {1801, 5}, {9000, 5}};
   for (const auto& [seconds, rank] : times) EXPECT_EQ(byTime.rank(0, seconds), rank) << seconds;
+}
+
+// The shared clock and panel hold all that their kinds name, and a level that stores no count is told so.
+TEST_F(Score, TheCheckFindsThePanelsWholeAndTheNumbersStored) {
+  writeArt();
+  const auto ours = testing::AnyOf(testing::HasSubstr("clock"), testing::HasSubstr("score"));
+  EXPECT_THAT(check(art, definition), testing::Each(testing::Not(ours)));
+  definition.numbers = {};
+  EXPECT_THAT(
+      check(art, definition),
+      testing::IsSupersetOf({"level 90, clock, time: keeps its count in \"timeCount\", which the level does "
+                             "not store",
+                             "level 90, score, great: shows \"gameScore\", which the level does not store"}));
 }
 
 TEST_F(Score, SecondsOfPlayAreCountedAndShownAndThoseOfThePagesAreNot) {
