@@ -595,5 +595,21 @@ TEST_F(Puzzles, KeptDialsStartOverOnlyWhenTheirAnswerIsOutOfReach) {
   EXPECT_TRUE(isSet(solved(1)));
 }
 
+TEST_F(Puzzles, APuzzleThatReplaysStartsAfreshOnceSolvedAndIsSolvedAgain) {
+  place(FreeSwap{.start = {1, 2}, .targets = {2, 1}}, boxes("N", 1, 2, "data-length='2'"));
+  auto& puzzle = std::get<Puzzle>(definition.clips[0].kinds[0]);
+  puzzle.replays = true;
+  puzzle.starts = {set(opened(1))};
+  play();
+  taps({"main2", "main1", "zoom1", "N1", "N2"});
+  EXPECT_TRUE(isSet(solved(1)) && isSet(opened(1)));
+  game().data().set(opened(1), false);
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(object("lock").frame(), 1);
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 2}));
+  taps({"N1", "N2"});
+  EXPECT_TRUE(isSet(opened(1)));
+}
+
 }  // namespace
 }  // namespace level
