@@ -56,7 +56,7 @@ std::vector<std::string> threadMaze(const platform::Clip& maze, const level::Dra
         return moves;
       }
       for (const Cell& next : {Cell{cell.first + 1, cell.second}, Cell{cell.first - 1, cell.second},
-                              Cell{cell.first, cell.second + 1}, Cell{cell.first, cell.second - 1}}) {
+                               Cell{cell.first, cell.second + 1}, Cell{cell.first, cell.second - 1}}) {
         const Rect there = placed(next.first, next.second);
         const Point middle{there.x + there.width / 2, there.y + there.height / 2};
         if (from.contains(next) || !Rect{0, 48, 712, 432}.contains(middle)) continue;
