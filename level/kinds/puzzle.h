@@ -17,6 +17,8 @@
 #include "level/kinds/puzzle/star_swap.h"
 #include "level/kinds/puzzle/swap_puzzle.h"
 #include "level/kinds/puzzle/swipe_pattern.h"
+#include "level/kinds/puzzle/uncover_panel.h"
+#include "level/kinds/puzzle/wheel_sort_puzzle.h"
 #include "platform/clock.h"
 
 namespace level {
@@ -24,9 +26,9 @@ namespace level {
 // The boards that a puzzle may have: a new one is its file in puzzle/ and its name here.
 template <typename... Boards>
 using BoardKinds = std::variant<typename RegisteredBoard<Boards>::type...>;
-using Board =
-    BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
-               AdjacentSwap, PressCounter, PickAssign, CycleShift, StarSwap, FreeSwap, DistinctDialLock>;
+using Board = BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
+                         AdjacentSwap, PressCounter, PickAssign, CycleShift, StarSwap, FreeSwap,
+                         DistinctDialLock, UncoverPanel, WheelSortPuzzle>;
 
 // The one ending that all puzzles share. When the answer stands and `needs` are met, `sets` is saved and
 // `removes` leave the inventory; after the delay it plays its opening and does `starts`.

@@ -611,5 +611,102 @@ TEST_F(Puzzles, APuzzleThatReplaysStartsAfreshOnceSolvedAndIsSolvedAgain) {
   EXPECT_TRUE(isSet(opened(1)));
 }
 
+// Covers taken stay away while the player moves about, and only entering "game" brings them back.
+TEST_F(Puzzles, CoversStayTakenUntilTheGameStartsOverAndTheLastOpensTheLid) {
+  const Shared<std::vector<int>> taken{"parr", {}};
+  definition.shared = {taken};
+  views["zoom1"] += clip("box", 5, boxes("o", 1, 3) + boxes("n", 1, 3, "data-length='2'") + box("mc"));
+  definition.clips = {
+      {"zoom1",
+       "box",
+       {Puzzle{.kind = UncoverPanel{.covers = 3, .keeps = taken}, .needs = {}, .sets = clue(2), .last = 3},
+        CluePanel{.flag = opened(1), .form = CluePanel::Form::MarksTapped, .last = 5}}}};
+  const auto shown = [&] {
+    std::string faces;
+    for (int number = 1; number <= 3; ++number) {
+      const std::string at = std::to_string(number);
+      faces += object("o" + at).visible ? 'o' : char('0' + object("n" + at).frame());
+    }
+    return faces;
+  };
+  play();
+  taps({"zoom1"});
+  taps({"o2", "o3"});
+  EXPECT_EQ(shown(), "o22");
+  EXPECT_EQ(device.played.back(), "but2");
+  EXPECT_FALSE(object("o1").handCursor);
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(shown(), "o22");
+  taps({"setbtn", "bck_btn"});
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(shown(), "ooo");
+  EXPECT_TRUE(game().shared()[taken].empty());
+
+  taps({"o3", "o1"});
+  tap("o2");
+  EXPECT_TRUE(isSet(clue(2))) << "the last cover marks the clue at once";
+  EXPECT_EQ(object("box").frame(), 1);
+  finger().settle();
+  EXPECT_EQ(object("box").frame(), 3);
+  EXPECT_FALSE(isSet(opened(1)));
+  taps({"mc"});
+  finger().settle();
+  EXPECT_TRUE(isSet(opened(1)));
+  EXPECT_EQ(object("box").frame(), 5);
+  taps({"setbtn", "bck_btn"});
+  EXPECT_EQ(object("box").frame(), 5) << "an open box never closes again";
+}
+
+// The ring turns its pieces and its empty places together; a piece moves only straight across into an
+// empty place.
+TEST_F(Puzzles, AWheelMovesPiecesOnlyIntoTheEmptyPlaceFacingThem) {
+  views["zoom1"] +=
+      clip("wheel", 2, boxes("M", 1, 3, "data-length='4'") + boxes("N", 1, 3, "data-length='4'") + box("B"));
+  definition.clips = {{"zoom1",
+                       "wheel",
+                       {Puzzle{.kind = WheelSortPuzzle{.targets = {2, 3, 1}, .empty = 4},
+                               .needs = {},
+                               .sets = opened(1),
+                               .last = 2,
+                               .starts = {goTo("main2")}}}}};
+  const auto frames = [&](char prefix) {
+    std::vector<int> all;
+    for (int number = 1; number <= 3; ++number)
+      all.push_back(object(prefix + std::to_string(number)).frame());
+    return all;
+  };
+  using Frames = std::vector<int>;
+  play();
+  taps({"zoom1"});
+  EXPECT_EQ(frames('M'), (Frames{1, 2, 3}));
+  EXPECT_EQ(frames('N'), (Frames{4, 4, 4}));
+  taps({"N1", "M1"});
+  EXPECT_EQ(frames('M'), (Frames{4, 2, 3}));
+  EXPECT_EQ(frames('N'), (Frames{1, 4, 4})) << "a tap on an empty slot moves nothing";
+  EXPECT_FALSE(object("M1").handCursor);
+  taps({"B"});
+  EXPECT_EQ(frames('M'), (Frames{3, 4, 2})) << "the last place's piece comes round to the first";
+  taps({"N1", "M1"});
+  EXPECT_EQ(frames('M'), (Frames{3, 4, 2})) << "nothing moves into a full place or slot";
+  EXPECT_EQ(frames('N'), (Frames{1, 4, 4}));
+  taps({"B", "B", "N1"});
+  EXPECT_EQ(frames('M'), (Frames{1, 2, 3}));
+  EXPECT_EQ(frames('N'), (Frames{4, 4, 4}));
+
+  taps({"M2", "backbtn", "zoom1"});
+  EXPECT_EQ(frames('N'), (Frames{4, 4, 4})) << "an arrangement is not kept";
+
+  taps({"M2", "B", "B", "B", "N2", "B", "B"});
+  EXPECT_EQ(frames('M'), (Frames{2, 3, 1}));
+  taps({"M1", "M2"});
+  EXPECT_FALSE(isSet(opened(1)));
+  tap("M3");
+  EXPECT_TRUE(isSet(opened(1)));
+  finger().settle();
+  EXPECT_EQ(label(), "main2");
+  taps({"main1", "zoom1"});
+  EXPECT_EQ(object("wheel").frame(), 2);
+}
+
 }  // namespace
 }  // namespace level

@@ -268,6 +268,44 @@ Names presses(const level::CycleShift& puzzle, const platform::Clip& clip) {
   return {};
 }
 
+// Every cover still in place.
+Names presses(const level::UncoverPanel& panel, const platform::Clip& clip) {
+  Names taps;
+  for (int number = 1; number <= panel.covers; ++number) {
+    if (clip[level::UncoverPanel::cover(number)].visible) taps.push_back(level::UncoverPanel::cover(number));
+  }
+  return taps;
+}
+
+// Takes back each piece that sits in the wrong slot, then turns each slot's piece before it and pushes it
+// out, turning the ring first wherever the place before a slot is not empty.
+Names presses(const level::WheelSortPuzzle& puzzle, const platform::Clip& clip) {
+  const int count = static_cast<int>(puzzle.targets.size());
+  Numbers ring;
+  for (int number = 1; number <= count; ++number)
+    ring.push_back(clip[level::WheelSortPuzzle::place(number)].frame());
+  Numbers slots = framesOfParts(clip, puzzle.targets.size());
+  Names taps;
+  const auto turn = [&] {
+    std::ranges::rotate(ring, ring.end() - 1);
+    taps.emplace_back(level::WheelSortPuzzle::turn);
+  };
+  for (int slot = 0; slot < count; ++slot) {
+    if (slots[slot] == puzzle.empty || slots[slot] == puzzle.targets[slot]) continue;
+    while (ring[slot] != puzzle.empty) turn();
+    std::swap(ring[slot], slots[slot]);
+    taps.push_back(level::partName(slot + 1));
+  }
+  for (int slot = 0; slot < count; ++slot) {
+    if (slots[slot] != puzzle.empty) continue;
+    if (std::ranges::find(ring, puzzle.targets[slot]) == ring.end()) return {};
+    while (ring[slot] != puzzle.targets[slot]) turn();
+    std::swap(ring[slot], slots[slot]);
+    taps.push_back(level::WheelSortPuzzle::place(slot + 1));
+  }
+  return taps;
+}
+
 }  // namespace
 
 std::vector<std::string> answerTo(const level::Puzzle& puzzle, const platform::Clip& clip) {
