@@ -90,7 +90,7 @@ std::vector<PlacedClip> spentLinks() {
 std::vector<PlacedClip> clips() {
   std::vector<PlacedClip> all = {
       // The lawn: the bough, the birdbox, the sundial, the honesty box, the violet box.
-      {"zoom1", "wood", {ItemTarget{.flag = hit(13), .last = 47}}},
+      {"zoom1", "wood", {ItemTarget{.flag = hit(13), .last = 47, .hint = Hint{}}}},
       {"zoom2", "lock", {lock(CycleLock{.targets = {8, 5, 11}}, {clue(1)}, 1, 10)}},
       {"zoom3", "lock", {lock(SequenceLock{.buttons = 2, .code = {2, 1, 2, 2, 1, 1, 2}}, {clue(2)}, 2, 10)}},
       {"zoom4", "coin", {panel(31, 33, 10)}},
@@ -99,11 +99,12 @@ std::vector<PlacedClip> clips() {
       // The potting yard: the green door, the drain hole, the chest, the cupboard, the leaves, the pot,
       // the red tin.
       {"main2", "door", {Drawer{.flag = opened(3), .last = 5}}},
-      {"main2", "hole", {ItemTarget{.flag = hit(9), .last = 30}}},
-      {"zoom6", "key", {ItemTarget{.flag = hit(7), .last = 25}}},
+      {"main2", "hole", {ItemTarget{.flag = hit(9), .last = 30, .hint = Hint{}}}},
+      {"zoom6", "key", {ItemTarget{.flag = hit(7), .last = 25, .hint = Hint{}}}},
       {"zoom7", "diam", {panel(39, 40, 10)}},
       {"zoom8", "dust", {Drawer{.flag = opened(2), .last = 9}}},
-      {"zoom9", "pot1", {ItemTarget{.flag = hit(29), .last = 15}, ItemTarget{.flag = hit(41), .last = 58}}},
+      {"zoom9", "pot1", {ItemTarget{.flag = hit(29), .last = 15, .hint = Hint{}},
+        ItemTarget{.flag = hit(41), .last = 58, .hint = Hint{.clip = "tx2"}}}},
       {"zoom10", "panel", {CluePanel{.flag = clue(2), .form = CluePanel::Form::MarksTapped, .last = 10}}},
 
       // The terrace: the cool box, the garden cabinet, the mosaic table, the bush.
@@ -118,10 +119,11 @@ std::vector<PlacedClip> clips() {
 
       // The flower garden: the letterbox, the bug hotel, the trough, the second pot, the birdbath, the
       // signpost.
-      {"zoom14", "yel", {ItemTarget{.flag = hit(12), .last = 23}}},
+      {"zoom14", "yel", {ItemTarget{.flag = hit(12), .last = 23, .hint = Hint{}}}},
       {"zoom15", "bug", {panel(25, 28, 10)}},
       {"zoom16", "flow", {panel(37, 38, 10)}},
-      {"zoom17", "pot2", {ItemTarget{.flag = hit(30), .last = 15}, ItemTarget{.flag = hit(42), .last = 59}}},
+      {"zoom17", "pot2", {ItemTarget{.flag = hit(30), .last = 15, .hint = Hint{}},
+        ItemTarget{.flag = hit(42), .last = 59, .hint = Hint{.clip = "tx2"}}}},
       {"zoom18", "cry", {panel(21, 24, 10)}},
       {"main4", "sign", {PromoLink{.setting = "links.level16Sibling", .sound = Sound::Page}}},
 
@@ -145,7 +147,7 @@ std::vector<PlacedClip> clips() {
       {"zoom26", "lock", {lock(CycleLock{.targets = {4, 3, 3, 1}}, {clue(7)}, 7, 10)}},
 
       // The gate: the gate itself, the niche's wheel, the tulip box, the ladybird box.
-      {"main6", "gate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(11)}, .last = 101}}},
+      {"main6", "gate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(11)}, .last = 101, .hint = Hint{}}}},
       {"main6", "arch", {Reveal{.watches = {solved(9)}, .last = 10}}},
       {"zoom29", "arch", {Reveal{.watches = {solved(9)}, .last = 10}}},
       {"zoom27", "lock", {lock(CycleLock{.targets = {7, 2, 4, 6}}, {clue(8)}, 8, 17)}},
