@@ -36,7 +36,8 @@ void fill(std::vector<Rule>& rules, int item, const std::string& at, const std::
 
 std::vector<AssemblyTarget::Socket> sockets(int first, int last) {
   std::vector<AssemblyTarget::Socket> all;
-  for (int socket = first; socket <= last; ++socket) all.push_back({"s" + std::to_string(socket), hit(socket)});
+  for (int socket = first; socket <= last; ++socket)
+    all.push_back({"s" + std::to_string(socket), hit(socket)});
   return all;
 }
 
@@ -68,18 +69,30 @@ std::vector<Rule> rules() {
 // Each scene's close-up button goes once the close-up has given what it holds.
 std::vector<PlacedClip> spentLinks() {
   const std::vector<std::tuple<std::string, std::string, Flags>> links = {
-      {"main1", "zoom1", {taken(7)}},   {"main1", "zoom2", {taken(8)}},
-      {"main1", "zoom3", {taken(5)}},   {"main1", "zoom4", {taken(6)}},
-      {"main1", "zoom5", {taken(9)}},   {"main2", "zoom6", {taken(3)}},
-      {"main2", "zoom7", {taken(4)}},   {"main2", "zoom8", {taken(10)}},
-      {"main2", "zoom9", {taken(21)}},  {"main3", "zoom11", {taken(2)}},
-      {"main3", "zoom12", {taken(31)}}, {"main4", "zoom14", {taken(24)}},
-      {"main4", "zoom15", {taken(29), taken(30)}}, {"main4", "zoom16", {taken(27)}},
-      {"main4", "zoom17", {taken(22)}}, {"main4", "zoom18", {taken(11)}},
-      {"main5", "zoom19", {taken(13)}}, {"main5", "zoom20", {taken(12)}},
-      {"main5", "zoom21", {taken(23)}}, {"main5", "zoom23", {taken(28)}},
-      {"main5", "zoom26", {taken(32)}}, {"main6", "zoom27", {taken(14)}},
-      {"main6", "zoom30", {taken(15)}}, {"main5", "zoom25", {taken(25)}},
+      {"main1", "zoom1", {taken(7)}},
+      {"main1", "zoom2", {taken(8)}},
+      {"main1", "zoom3", {taken(5)}},
+      {"main1", "zoom4", {taken(6)}},
+      {"main1", "zoom5", {taken(9)}},
+      {"main2", "zoom6", {taken(3)}},
+      {"main2", "zoom7", {taken(4)}},
+      {"main2", "zoom8", {taken(10)}},
+      {"main2", "zoom9", {taken(21)}},
+      {"main3", "zoom11", {taken(2)}},
+      {"main3", "zoom12", {taken(31)}},
+      {"main4", "zoom14", {taken(24)}},
+      {"main4", "zoom15", {taken(29), taken(30)}},
+      {"main4", "zoom16", {taken(27)}},
+      {"main4", "zoom17", {taken(22)}},
+      {"main4", "zoom18", {taken(11)}},
+      {"main5", "zoom19", {taken(13)}},
+      {"main5", "zoom20", {taken(12)}},
+      {"main5", "zoom21", {taken(23)}},
+      {"main5", "zoom23", {taken(28)}},
+      {"main5", "zoom26", {taken(32)}},
+      {"main6", "zoom27", {taken(14)}},
+      {"main6", "zoom30", {taken(15)}},
+      {"main5", "zoom25", {taken(25)}},
       {"main6", "zoom29", {taken(26)}},
   };
   std::vector<PlacedClip> all;
@@ -103,7 +116,9 @@ std::vector<PlacedClip> clips() {
       {"zoom6", "key", {ItemTarget{.flag = hit(7), .last = 25, .hint = Hint{}}}},
       {"zoom7", "diam", {panel(39, 40, 10)}},
       {"zoom8", "dust", {Drawer{.flag = opened(2), .last = 9}}},
-      {"zoom9", "pot1", {ItemTarget{.flag = hit(29), .last = 15, .hint = Hint{}},
+      {"zoom9",
+       "pot1",
+       {ItemTarget{.flag = hit(29), .last = 15, .hint = Hint{}},
         ItemTarget{.flag = hit(41), .last = 58, .hint = Hint{.clip = "tx2"}}}},
       {"zoom10", "panel", {CluePanel{.flag = clue(2), .form = CluePanel::Form::MarksTapped, .last = 10}}},
 
@@ -122,7 +137,9 @@ std::vector<PlacedClip> clips() {
       {"zoom14", "yel", {ItemTarget{.flag = hit(12), .last = 23, .hint = Hint{}}}},
       {"zoom15", "bug", {panel(25, 28, 10)}},
       {"zoom16", "flow", {panel(37, 38, 10)}},
-      {"zoom17", "pot2", {ItemTarget{.flag = hit(30), .last = 15, .hint = Hint{}},
+      {"zoom17",
+       "pot2",
+       {ItemTarget{.flag = hit(30), .last = 15, .hint = Hint{}},
         ItemTarget{.flag = hit(42), .last = 59, .hint = Hint{.clip = "tx2"}}}},
       {"zoom18", "cry", {panel(21, 24, 10)}},
       {"main4", "sign", {PromoLink{.setting = "links.level16Sibling", .sound = Sound::Page}}},
@@ -147,7 +164,9 @@ std::vector<PlacedClip> clips() {
       {"zoom26", "lock", {lock(CycleLock{.targets = {4, 3, 3, 1}}, {clue(7)}, 7, 10)}},
 
       // The gate: the gate itself, the niche's wheel, the tulip box, the ladybird box.
-      {"main6", "gate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(11)}, .last = 101, .hint = Hint{}}}},
+      {"main6",
+       "gate",
+       {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(11)}, .last = 101, .hint = Hint{}}}},
       {"main6", "arch", {Reveal{.watches = {solved(9)}, .last = 10}}},
       {"zoom29", "arch", {Reveal{.watches = {solved(9)}, .last = 10}}},
       {"zoom27", "lock", {lock(CycleLock{.targets = {7, 2, 4, 6}}, {clue(8)}, 8, 17)}},
