@@ -100,6 +100,36 @@ std::vector<PlacedClip> spentLinks() {
   return all;
 }
 
+// The scenes show each thing as its close-up left it.
+std::vector<PlacedClip> afar() {
+  const auto shown = [](std::string scene, std::string name, Flags when) {
+    return PlacedClip{std::move(scene), std::move(name), {Reveal{.watches = std::move(when)}}};
+  };
+  return {
+      shown("main1", "birdbox", {solved(1)}),
+      shown("main1", "sundial", {solved(2)}),
+      shown("main1", "honesty", {hit(31), hit(32), hit(33)}),
+      shown("main1", "pipbox", {solved(3)}),
+      shown("main2", "tin", {clue(2)}),
+      shown("main2", "cupboard", {hit(39), hit(40)}),
+      shown("main2", "chest", {hit(7)}),
+      shown("main2", "leaves", {opened(2)}),
+      {"main2", "pot", mirrors(hit(29), hit(41))},
+      shown("main4", "hotel", {hit(25), hit(26), hit(27), hit(28)}),
+      shown("main4", "bath", {hit(21), hit(22), hit(23), hit(24)}),
+      shown("main4", "letterbox", {hit(12)}),
+      shown("main4", "trough", {hit(37), hit(38)}),
+      {"main4", "pot", mirrors(hit(30), hit(42))},
+      shown("main5", "block", {taken(13)}),
+      shown("main5", "seedchest", {solved(6)}),
+      shown("main5", "jug", {opened(6)}),
+      shown("main5", "cloche", {opened(5)}),
+      shown("main5", "applebox", {solved(7)}),
+      shown("main6", "tulipbox", {solved(8)}),
+      shown("main6", "spotbox", {solved(10)}),
+  };
+}
+
 std::vector<PlacedClip> clips() {
   std::vector<PlacedClip> all = {
       // The lawn: the bough, the birdbox, the sundial, the honesty box, the violet box.
@@ -179,6 +209,7 @@ std::vector<PlacedClip> clips() {
       {"end", "tiles", {PromoEndPanel{.list = "siblingGames.tilePanel", .tiles = 9}}},
   };
   for (PlacedClip& link : spentLinks()) all.push_back(std::move(link));
+  for (PlacedClip& picture : afar()) all.push_back(std::move(picture));
   return all;
 }
 
