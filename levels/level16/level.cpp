@@ -161,6 +161,12 @@ std::vector<PlacedClip> clips() {
                           .targets = {5, 1, 2, 3, 4}},
              {clue(4)}, 4, 10, {8})}},
       {"zoom12", "bush", {Drawer{.flag = opened(4), .last = 8}}},
+      // Behind the cabinet's doors: the moss buttons over the leaves, then the violet box's lid.
+      {"zoom13",
+       "panel",
+       {Puzzle{
+            .kind = UncoverPanel{.keeps = PuzzleState::list(0)}, .needs = {}, .sets = clue(10), .last = 10},
+        CluePanel{.flag = clue(3), .form = CluePanel::Form::MarksTapped, .last = 15}}},
 
       // The flower garden: the letterbox, the bug hotel, the trough, the second pot, the birdbath, the
       // signpost.
@@ -199,6 +205,13 @@ std::vector<PlacedClip> clips() {
        {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(11)}, .last = 101, .hint = Hint{}}}},
       {"main6", "arch", {Reveal{.watches = {solved(9)}, .last = 10}}},
       {"zoom29", "arch", {Reveal{.watches = {solved(9)}, .last = 10}}},
+      {"zoom28",
+       "wheel",
+       {Puzzle{.kind = WheelSortPuzzle{.targets = {6, 2, 7, 3, 1, 5, 8, 4}},
+               .needs = {},
+               .sets = solved(9),
+               .last = 2,
+               .starts = {goTo("main6")}}}},
       {"zoom27", "lock", {lock(CycleLock{.targets = {7, 2, 4, 6}}, {clue(8)}, 8, 17)}},
       {"zoom30", "lock", {lock(CycleLock{.targets = {3, 4, 1, 2}}, {clue(10)}, 10, 8)}},
 
