@@ -9,7 +9,7 @@ namespace level {
 
 // Something that a rule or a clip makes happen. The functions below say what.
 struct Action {
-  enum class Verb { Set, Play, Hide, GoTo, Finish };
+  enum class Verb { Set, Play, Hide, GoTo, Finish, Complete };
 
   Verb verb;
   std::string name = {};
@@ -35,6 +35,11 @@ inline Action goTo(std::string label) {
 // The level is won.
 inline Action finish() {
   return {Action::Verb::Finish};
+}
+
+// The escape is over: play and the clock stop, the score is stored, and the panel of that name shows it.
+inline Action complete(std::string panel = "great") {
+  return {Action::Verb::Complete, std::move(panel)};
 }
 
 inline Action when(Condition condition, Action action) {

@@ -38,12 +38,18 @@ class GameClip {
   void playsound(std::string_view soundId) const;
   void openPage(const std::string& setting) const;
   void openAddress(const std::string& address) const;
+  platform::Network& network() const { return runtime_.device.network; }
   // Empty where there is none.
   std::string setting(const std::string& name) const;
   // For every object of that name on this frame.
   void setVisible(std::string_view name, bool visible) const;
   // The level is won.
   void removel();
+  // The escape is over, short of the end: play and the clock stop, and the score of the time counted is
+  // stored as "gameScore". Until the next entry to "game".
+  void complete();
+  bool completed() const { return completed_; }
+  static int score(int seconds) { return seconds > 0 ? 1'500'000 / seconds : 0; }
   // The level is about to be won: what shows now and what follows the level are all that can show next.
   void foreseeEnd() const;
 
@@ -78,6 +84,7 @@ class GameClip {
   Room room_{*this};
   SharedValues shared_;
   bool zoomedIn_ = false;
+  bool completed_ = false;
   PlayScreen* playScreen_ = nullptr;
   bool pausemusic_ = false;  // the sound effects are off
   bool pausesound_ = false;  // the page's music switch, on which no sound depends

@@ -6,12 +6,15 @@
 #include "level/kinds/puzzle/adjacent_swap.h"
 #include "level/kinds/puzzle/cycle_lock.h"
 #include "level/kinds/puzzle/cycle_shift.h"
+#include "level/kinds/puzzle/distinct_dial_lock.h"
+#include "level/kinds/puzzle/free_swap.h"
 #include "level/kinds/puzzle/keypad_lock.h"
 #include "level/kinds/puzzle/pair_match.h"
 #include "level/kinds/puzzle/pairs_board.h"
 #include "level/kinds/puzzle/pick_assign.h"
 #include "level/kinds/puzzle/press_counter.h"
 #include "level/kinds/puzzle/sequence_lock.h"
+#include "level/kinds/puzzle/star_swap.h"
 #include "level/kinds/puzzle/swap_puzzle.h"
 #include "level/kinds/puzzle/swipe_pattern.h"
 #include "platform/clock.h"
@@ -21,8 +24,9 @@ namespace level {
 // The boards that a puzzle may have: a new one is its file in puzzle/ and its name here.
 template <typename... Boards>
 using BoardKinds = std::variant<typename RegisteredBoard<Boards>::type...>;
-using Board = BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
-                         AdjacentSwap, PressCounter, PickAssign, CycleShift>;
+using Board =
+    BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsBoard, PairMatch, SwipePattern,
+               AdjacentSwap, PressCounter, PickAssign, CycleShift, StarSwap, FreeSwap, DistinctDialLock>;
 
 // The one ending that all puzzles share. When the answer stands and `needs` are met, `sets` is saved and
 // `removes` leave the inventory; after the delay it plays its opening and does `starts`.

@@ -1,4 +1,6 @@
+#include "level/kinds/puzzle/carriers.h"
 #include "tests/level/workshop.h"
+#include "tools/playtest/answers.h"
 
 #include <algorithm>
 
@@ -20,6 +22,11 @@ class Puzzles : public Workshop {
 
   void enter(const std::string& parts) {
     for (const char part : parts) tap(std::isdigit(part) ? std::string{'N', part} : std::string{part});
+  }
+  std::vector<int> framesOf(int parts) {
+    std::vector<int> shown;
+    for (int part = 1; part <= parts; ++part) shown.push_back(object("N" + std::to_string(part)).frame());
+    return shown;
   }
 
   // The first attempt is the plain answer, which must be refused until the clue has been seen.
@@ -498,6 +505,82 @@ TEST_F(Puzzles, ACycleMovesEachPieceOnAndTheTilesAreKeptUntilTheGameIsEnteredAga
   EXPECT_TRUE(isSet(opened(1)));
   taps({"main1", "zoom1"});
   EXPECT_EQ(object("puz").frame(), 2);
+}
+
+// A line of four places: piece 1 on the first, piece 2 on the last, frame 3 empty.
+TEST_F(Puzzles, APieceMovesOnlyAlongALineIntoAnEmptyPlace) {
+  place(
+      StarSwap{.adj = {{2}, {1, 3}, {2, 4}, {3}}, .start = {1, 3, 3, 2}, .targets = {3, 1, 2, 3}, .empty = 3},
+      boxes("N", 1, 4, "data-length='3'"));
+  attempt(
+      {{"1243", true}, {"4312", true}, {"31243", true}, {"1343", false}, {"2143", false}, {"1234", false}});
+  // Pieces never exchange: piece 1 beside piece 2 stays put when either is moved onto the other.
+  play();
+  taps({"zoom1"});
+  enter("124323");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{3, 1, 2, 3}));
+  tap("N2");
+  EXPECT_TRUE(object("N2").glow.has_value());
+  tap("N3");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{3, 1, 2, 3}));
+  EXPECT_FALSE(object("N2").glow || object("N3").glow);
+}
+
+TEST_F(Puzzles, TheStarMovesItsPiecesWithCarriersAndIsSolvedFromItsStartByTheSolver) {
+  std::string star = boxes("N", 1, 10, "data-length='6'") + box("hide_mc1") + clip("t1", 6) + clip("t2", 6);
+  place(StarSwap{}, star);
+  play();
+  taps({"main2", "main1", "zoom1"});
+  EXPECT_EQ(framesOf(10), (std::vector<int>{6, 6, 6, 6, 6, 1, 2, 3, 4, 5}));
+  // Piece 1 from its corner out to a tip: the carrier shows it on its way, the places wait hidden.
+  tap("N6");
+  tap("N4");
+  EXPECT_TRUE(object("t2").visible);
+  EXPECT_EQ(object("t2").frame(), 1);
+  EXPECT_FALSE(object("N4").visible);
+  tap("N9");  // on the cover while it moves
+  wait(Carriers::duration);
+  EXPECT_FALSE(object("t2").visible || object("hide_mc1").visible);
+  EXPECT_TRUE(object("N4").visible && object("N6").visible);
+  EXPECT_EQ(object("N4").frame(), 1);
+  EXPECT_FALSE(object("N9").glow);
+  const auto& puzzle = std::get<Puzzle>(definition.clips[0].kinds[0]);
+  for (const std::string& part : playtest::answerTo(puzzle, object("lock"))) {
+    tap(part);
+    finger().settle();
+  }
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
+// Level 21's board of six tiles of two pictures, solved by two exchanges anywhere on it.
+TEST_F(Puzzles, AnyTwoTilesExchangeAndATileTouchedTwiceChangesNothing) {
+  place(FreeSwap{.start = {1, 1, 1, 2, 2, 2}, .targets = {2, 1, 2, 1, 2, 1}},
+        boxes("N", 1, 6, "data-length='2'"));
+  attempt({{"1436", true}, {"4163", true}, {"111436", true}, {"14", false}, {"1234", false}});
+  EXPECT_THAT(device.played, testing::Not(testing::Contains("but2")));
+  play();
+  taps({"zoom1"});
+  enter("1");
+  EXPECT_TRUE(object("N1").glow.has_value());
+  enter("1");
+  EXPECT_EQ(framesOf(6), (std::vector<int>{1, 1, 1, 2, 2, 2}));
+  EXPECT_FALSE(object("N1").glow);
+}
+
+TEST_F(Puzzles, ATappedDialPassesOverTheValuesOfTheOthersUpToItsLast) {
+  place(DistinctDialLock{{3, 5, 2, 4}}, boxes("N", 1, 4, "data-length='6'"));
+  attempt({{"3142", true}, {"1234", false}, {"4321", false}});
+  play();
+  taps({"main2", "main1", "zoom1"});
+  enter("3");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{1, 1, 2, 1}));  // untouched dials may agree
+  enter("1");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{3, 1, 2, 1}));
+  // On its last frame a dial stays, and the one tapped below it may join it there.
+  enter("1111");
+  enter("4444");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{6, 1, 2, 6}));
+  EXPECT_THAT(device.played, testing::Contains("but2"));
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   if (const auto* lock = std::get_if<level::SharedComboLock>(&placed.kinds.front());
       lock && lock->part == level::SharedComboLock::Part::Dial)
     return turn(game, placed, *lock);
+  // The score panel leads on to the end; the offer is declined.
+  if (std::holds_alternative<level::ScorePanel>(placed.kinds.front())) {
+    if (!clip->shown() || clip->frame() == 1) return {};
+    return tapFirstOf({placed.name + (clip->frame() == 2 ? ".con" : ".N")});
+  }
+  // Of the switches that share an order, one that takes the step that the order stands at.
+  if (const auto* lock = std::get_if<level::SharedSequenceLock>(&placed.kinds.front())) {
+    const int step = game.room().shared()[lock->counter];
+    if (clip->frame() != 2 || std::ranges::find(lock->accepts, step) == lock->accepts.end()) return {};
+    return tapFirstOf({placed.name + ".mc"});
+  }
   const std::vector<level::ClipStage> stages = level::stagesOf(placed);
   const auto stage = std::ranges::find(stages, clip->frame(), &level::ClipStage::rest);
   if (stage == stages.end()) return {};
