@@ -52,6 +52,12 @@ TEST_F(Puzzles, AWrongPressIsNeverAFirstPress) {
   attempt({{"321", true}, {"3321", false}, {"33321", true}, {"3241", false}, {"4321", true}});
 }
 
+// A wrong fifth press starts the order over: what follows it is not the rest of the order.
+TEST_F(Puzzles, AWrongPressLateInALongOrderStartsItOver) {
+  place(SequenceLock{2, {2, 1, 2, 2, 1, 1, 2}}, boxes("N", 1, 2));
+  attempt({{"2122112", true}, {"21222122112", false}, {"212222122112", true}});
+}
+
 TEST_F(Puzzles, AButtonDimsForAMomentWhenPressed) {
   place(SequenceLock{2, {2, 1}}, boxes("N", 1, 2));
   play();
