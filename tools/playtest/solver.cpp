@@ -36,7 +36,7 @@ Solver::Moves Solver::next() {
 
   if (Moves moves = collect(*game); !moves.empty()) return moves;
   for (const level::PlacedClip& placed : definition_.clips) {
-    if (placed.view != game->view()->label) continue;
+    if (placed.view != game->view()->label && !definition_.panel(placed.view)) continue;
     if (Moves moves = operate(*game, placed); !moves.empty()) return moves;
   }
   return wander(*game);
