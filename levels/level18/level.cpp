@@ -90,12 +90,16 @@ std::vector<PlacedClip> clips() {
       {"main1", "zoom4", {HotSpotHide{{taken(2)}}}},
       {"zoom1", "drawer", {Drawer{.flag = opened(1)}}},
       {"zoom4", "lock", {lock(CycleLock{.targets = {3, 2, 4, 5}}, {clue(1)}, 1, 10)}},
-      {"zoom5", "wat", {ItemTarget{.flag = hit(10), .last = 10, .then = {set(clue(6))}}}},
+      {"zoom5", "wat", {ItemTarget{.flag = hit(10), .last = 10, .hint = Hint{}, .then = {set(clue(6))}}}},
 
       // The yard gate: the gate, the squirrel, the feed bin, the acorn chest, the hen house, the pots.
       {"main2",
        "gate",
-       {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(17)}, .last = 20, .then = {complete()}}}},
+       {LevelExit{.form = LevelExit::Form::Item,
+                  .flags = {hit(17)},
+                  .last = 20,
+                  .hint = Hint{},
+                  .then = {complete()}}}},
       {"main2", "cat", {ItemTarget{.flag = hit(12), .last = 20}}},
       {"main2", "zoom6", {HotSpotHide{{taken(6), taken(7)}}}},
       {"main2", "zoom7", {HotSpotHide{{taken(3)}}}},
@@ -118,7 +122,7 @@ std::vector<PlacedClip> clips() {
       {"zoom10", "drawer", {Drawer{.flag = opened(4)}}},
       {"zoom11", "lock", {returning({6, 9, 8, 4}, clue(4), 4, "main3")}},
       {"zoom12", "box", {Reveal{.watches = {solved(4)}, .last = 5}}},
-      {"zoom13", "wood", {ItemTarget{.flag = hit(4), .last = 33, .then = {set(clue(2))}}}},
+      {"zoom13", "wood", {ItemTarget{.flag = hit(4), .last = 33, .hint = Hint{}, .then = {set(clue(2))}}}},
       {"zoom14", "drawer", {Drawer{.flag = opened(3)}}},
 
       // The edge of the wood: the leaf, the mushroom, the pumpkin box, the ants, the nest, the signpost.
@@ -131,7 +135,7 @@ std::vector<PlacedClip> clips() {
       {"main4", "sign3", {PromoLink{"links.level18Sibling3"}}},
       {"zoom15", "drawer", {Drawer{.flag = opened(5), .last = 8}}},
       {"zoom16", "lock", {lock(CycleLock{.targets = {7, 4, 5, 6}}, {clue(5)}, 5, 13)}},
-      {"zoom17", "ant", {ItemTarget{.flag = hit(13), .last = 40, .then = {set(clue(8))}}}},
+      {"zoom17", "ant", {ItemTarget{.flag = hit(13), .last = 40, .hint = Hint{}, .then = {set(clue(8))}}}},
       {"zoom18", "chic", {AssemblyTarget{.sockets = sockets(21, 24), .delay = 200, .last = 10}}},
 
       // The barn: the ant box, the fish chest, the flower box, the sheaf box.
