@@ -144,6 +144,8 @@ std::vector<PlacedClip> clips() {
       {"main5", "zoom22", {HotSpotHide{{taken(16)}}}},
       {"main5", "zoom23", {HotSpotHide{{taken(17)}}}},
       {"main5", "box", {Reveal{.watches = {solved(6)}}}},
+      // The enamel sign on the barn wall opens the maker's own site.
+      {"main5", "maker", {PromoLink{"links.makerSite", Sound::Page}}},
       {"zoom19", "lock", {lock(SequenceLock{.buttons = 2, .code = {1, 2, 1, 1, 2, 1}}, {clue(8)}, 8, 12)}},
       {"zoom20", "lock", {returning({7, 15, 2, 11}, clue(6), 6, "main5")}},
       {"zoom21", "box", {Reveal{.watches = {solved(6)}, .last = 11}}},
