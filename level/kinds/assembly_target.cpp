@@ -37,6 +37,15 @@ void AssemblyTarget::layOut(RoomClip& room, std::span<const ClipStage> own) cons
       if (room.data()[socket.flag]) clip->gotoAndStop(clip->length());
     }
   });
+  // Sockets drawn on the last frame too show there as filled when the target is shown again done; one
+  // still playing its fill ends by itself, and with it the input that it holds.
+  if (own.front().rest == last) return;
+  room.clip().onFrame(last, [this, &room] {
+    for (const Socket& socket : sockets) {
+      Clip* clip = room.clip().child(socket.clip);
+      if (clip && room.data()[socket.flag] && !clip->playing()) clip->gotoAndStop(clip->length());
+    }
+  });
 }
 
 Parts AssemblyTarget::parts() const {

@@ -357,5 +357,22 @@ TEST_F(Items, AnAssemblyFillsInAnyOrderAndRestoresAtEveryPoint) {
   EXPECT_EQ(object("box").frame(), 3);
 }
 
+TEST_F(Items, SocketsDrawnOnTheLastFrameShowFilledWhenTheTargetIsShownAgainDone) {
+  views["main1"] += boxes("object", 1, 2);
+  views["zoom1"] += clip("box", 2, box("hit1", "data-frames='1'") + clip("d1", 20) + clip("d2", 20));
+  definition.rules = {{1, "zoom1", "box", hit(1)}, {2, "zoom1", "box", hit(2)}};
+  definition.clips = {
+      {"zoom1", "box", {AssemblyTarget{.sockets = {{"d1", hit(1)}, {"d2", hit(2)}}, .last = 2}}}};
+  play();
+  taps({"object1", "object2", "zoom1", "pos1", "hit1", "pos1", "hit1"});
+  EXPECT_EQ(object("box").frame(), 2);
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(object("d1").frame(), 20);
+  EXPECT_EQ(object("d2").frame(), 20);
+  resume();
+  EXPECT_EQ(object("box").frame(), 2);
+  EXPECT_EQ(object("d1").frame(), 20) << "and so after a restart";
+}
+
 }  // namespace
 }  // namespace level
