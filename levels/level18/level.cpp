@@ -26,9 +26,10 @@ Puzzle lock(Board kind, Condition needs, int number, int last, std::vector<int> 
 }
 
 // A lock whose box stands apart: once solved it sends the player back to the scene, where the box is open.
-Puzzle returning(std::vector<int> dials, Flag clue, int number, const char* scene,
+// Its dials stay where they were left, in the shared list `keeps`.
+Puzzle returning(std::vector<int> dials, Flag clue, int number, const char* scene, int keeps,
                  std::vector<int> removes = {}) {
-  return {.kind = CycleLock{.targets = std::move(dials), .enter = true},
+  return {.kind = CycleLock{.targets = std::move(dials), .enter = true, .keeps = PuzzleState::list(keeps)},
           .needs = {clue},
           .sets = solved(number),
           .removes = std::move(removes),
@@ -105,10 +106,15 @@ std::vector<PlacedClip> clips() {
       {"main2", "zoom7", {HotSpotHide{{taken(3)}}}},
       {"main2", "zoom8", {HotSpotHide{{taken(24)}}}},
       {"zoom6", "drawer", {Drawer{.flag = opened(2)}}},
-      {"zoom7", "lock", {lock(CycleLock{.targets = {11, 5, 12, 13}, .enter = true}, {clue(2)}, 2, 13)}},
+      {"zoom7",
+       "lock",
+       {lock(CycleLock{.targets = {11, 5, 12, 13}, .enter = true, .keeps = PuzzleState::list(2)}, {clue(2)},
+             2, 13)}},
       {"zoom8",
        "lock",
-       {lock(CycleLock{.targets = {2, 1, 2, 2, 1, 1, 1, 2, 1, 2, 2, 1, 2, 2, 2}}, {clue(3)}, 3, 14)}},
+       {lock(
+           CycleLock{.targets = {2, 1, 2, 2, 1, 1, 1, 2, 1, 2, 2, 1, 2, 2, 2}, .keeps = PuzzleState::list(1)},
+           {clue(3)}, 3, 14)}},
       {"zoom9",
        "pot",
        {AssemblyTarget{.sockets = sockets(25, 28), .delay = 200, .last = 5, .then = {set(clue(9))}}}},
@@ -120,7 +126,7 @@ std::vector<PlacedClip> clips() {
       {"main3", "zoom12", {HotSpotHide{{taken(27)}}}},
       {"main3", "box", {Reveal{.watches = {solved(4)}}}},
       {"zoom10", "drawer", {Drawer{.flag = opened(4)}}},
-      {"zoom11", "lock", {returning({6, 9, 8, 4}, clue(4), 4, "main3")}},
+      {"zoom11", "lock", {returning({6, 9, 8, 4}, clue(4), 4, "main3", 3)}},
       {"zoom12", "box", {Reveal{.watches = {solved(4)}, .last = 5}}},
       {"zoom13", "wood", {ItemTarget{.flag = hit(4), .last = 33, .hint = Hint{}, .then = {set(clue(2))}}}},
       {"zoom14", "drawer", {Drawer{.flag = opened(3)}}},
@@ -147,7 +153,7 @@ std::vector<PlacedClip> clips() {
       // The enamel sign on the barn wall opens the maker's own site.
       {"main5", "maker", {PromoLink{"links.makerSite", Sound::Page}}},
       {"zoom19", "lock", {lock(SequenceLock{.buttons = 2, .code = {1, 2, 1, 1, 2, 1}}, {clue(8)}, 8, 12)}},
-      {"zoom20", "lock", {returning({7, 15, 2, 11}, clue(6), 6, "main5")}},
+      {"zoom20", "lock", {returning({7, 15, 2, 11}, clue(6), 6, "main5", 4)}},
       {"zoom21", "box", {Reveal{.watches = {solved(6)}, .last = 11}}},
       {"zoom22", "lock", {lock(CycleLock{.targets = {5, 8, 2, 6}}, {clue(9)}, 9, 13)}},
       {"zoom23", "lock", {lock(CycleLock{.targets = {4, 3, 8, 5}}, {clue(7), opened(6)}, 7, 10, {14, 16})}},
@@ -166,7 +172,7 @@ std::vector<PlacedClip> clips() {
                .last = 2,
                .starts = {goTo("main6")}}}},
       {"zoom26", "box", {Reveal{.watches = {solved(10)}, .last = 5}}},
-      {"zoom27", "lock", {returning({16, 9, 13, 5}, clue(11), 11, "main6", {11})}},
+      {"zoom27", "lock", {returning({16, 9, 13, 5}, clue(11), 11, "main6", 5, {11})}},
       {"zoom28", "box", {Reveal{.watches = {solved(11)}, .last = 12}}},
       {"zoom29",
        "bug",

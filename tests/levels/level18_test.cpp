@@ -1,6 +1,9 @@
 // The farmyard's pieces that only a wrong order of play would show: the sheaf box wants both scrolls'
-// halves, and the egg basket shows just the eggs that were gathered.
+// halves, the egg basket shows just the eggs that were gathered, and five locks keep their dials between
+// visits.
 #include <gmock/gmock.h>
+
+#include <functional>
 
 #include "app/game_files.h"
 #include "tools/playtest/enter.h"
@@ -59,6 +62,104 @@ TEST_P(Level18SheafBox, OpensOnlyWithBothHalvesOfItsClue) {
 
 INSTANTIATE_TEST_SUITE_P(Scrolls, Level18SheafBox,
                          testing::Values(Halves{true, true}, Halves{true, false}, Halves{false, true}));
+
+// A lock whose dials stay where they were left while the player walks about the farm.
+struct KeptLock {
+  std::string closeUp;
+  std::vector<std::string> there;  // taps from the farmyard to the close-up
+  std::vector<std::string> home;   // and back
+  std::vector<int> answer;
+  std::vector<int> left;  // a setting on the way to the answer
+  int overrun;            // a dial with frames past its answer
+};
+
+const std::vector<KeptLock> keptLocks = {
+    {"zoom7", {"main2", "zoom7"}, {"backbtn", "main1"}, {11, 5, 12, 13}, {4, 3, 2, 5}, 2},
+    {"zoom8",
+     {"main2", "zoom8"},
+     {"backbtn", "main1"},
+     {2, 1, 2, 2, 1, 1, 1, 2, 1, 2, 2, 1, 2, 2, 2},
+     {2, 1, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 2},
+     2},
+    {"zoom11", {"main3", "zoom11"}, {"backbtn", "main1"}, {6, 9, 8, 4}, {2, 5, 1, 3}, 4},
+    {"zoom20", {"main5", "zoom20"}, {"backbtn", "main1"}, {7, 15, 2, 11}, {6, 1, 2, 9}, 3},
+    {"zoom27", {"main2", "main6", "zoom27"}, {"backbtn", "main2", "main1"}, {16, 9, 13, 5}, {1, 7, 4, 2}, 4},
+};
+
+class Level18KeptDials : public testing::Test {
+ protected:
+  platform::ArtLibrary art{app::gameFiles()};
+  playtest::Playthrough playthrough{art};
+
+  // The frames of the shown lock's dials.
+  std::vector<int> dials(std::size_t count) {
+    const platform::Clip* lock = nullptr;
+    playthrough.game().level()->clip().forEach([&](const platform::Clip& clip) {
+      if (clip.name() == "lock" && clip.shown()) lock = &clip;
+    });
+    std::vector<int> frames;
+    for (std::size_t dial = 1; lock && dial <= count; ++dial) {
+      const platform::Clip* piece = lock->child("N" + std::to_string(dial));
+      frames.push_back(piece ? piece->frame() : 0);
+    }
+    return frames;
+  }
+
+  void turn(int dial, int times) {
+    playthrough.finger().taps(std::vector<std::string>(times, "lock.N" + std::to_string(dial)));
+  }
+
+  void visit(const KeptLock& lock, const std::function<void()>& there) {
+    SCOPED_TRACE(lock.closeUp);
+    playtest::Finger finger = playthrough.finger();
+    finger.taps(lock.there);
+    ASSERT_EQ(playthrough.state("label"), lock.closeUp);
+    there();
+    finger.taps(lock.home);
+    ASSERT_EQ(playthrough.state("label"), "main1");
+  }
+};
+
+// Each lock keeps its own dials through visits to all the others, and starts over once a dial has passed
+// its answer, which it could never reach again.
+TEST_F(Level18KeptDials, EachLockKeepsItsOwnDialsUntilOneHasPassedItsAnswer) {
+  continueAt(playthrough, "main1", R"("open1": false)");
+  for (const KeptLock& lock : keptLocks) {
+    visit(lock, [&] {
+      for (std::size_t dial = 0; dial < lock.left.size(); ++dial)
+        turn(static_cast<int>(dial) + 1, lock.left[dial] - 1);
+      EXPECT_EQ(dials(lock.answer.size()), lock.left);
+    });
+  }
+  for (const KeptLock& lock : keptLocks) {
+    visit(lock, [&] {
+      EXPECT_EQ(dials(lock.answer.size()), lock.left);
+      const int past = lock.answer[lock.overrun - 1] + 1;
+      turn(lock.overrun, past - lock.left[lock.overrun - 1]);
+      EXPECT_EQ(dials(lock.answer.size())[lock.overrun - 1], past);
+    });
+  }
+  for (const KeptLock& lock : keptLocks)
+    visit(lock, [&] { EXPECT_EQ(dials(lock.answer.size()), std::vector<int>(lock.answer.size(), 1)); });
+}
+
+// The horseshoe box dialled before its board was seen opens at its stud alone once it has been.
+TEST_F(Level18KeptDials, AnswerDialledBeforeTheClueOpensAtTheStudAfterIt) {
+  continueAt(playthrough, "main1", R"("open1": false)");
+  const KeptLock& horseshoes = keptLocks[2];
+  visit(horseshoes, [&] {
+    for (std::size_t dial = 0; dial < horseshoes.answer.size(); ++dial)
+      turn(static_cast<int>(dial) + 1, horseshoes.answer[dial] - 1);
+    playthrough.finger().taps({"lock.E"});
+    EXPECT_EQ(playthrough.state("label"), "zoom11");
+  });
+  playtest::Finger finger = playthrough.finger();
+  finger.taps({"zoom2", "backbtn"});
+  finger.taps(horseshoes.there);
+  finger.taps({"lock.E"});
+  EXPECT_EQ(playthrough.state("label"), "main3") << "the opened box sends the player back to the woodshed";
+  EXPECT_THAT(playthrough.memory.files[store], HasSubstr("\"puzzlesolved4\":true"));
+}
 
 TEST(Level18EggBasket, ShowsTheGatheredEggsAndHatchesEachIntoTheChickStack) {
   platform::ArtLibrary art{app::gameFiles()};
