@@ -30,6 +30,13 @@ class GameClip {
   // Whether the scene on show is enlarged about one of its spots; every view starts out not.
   bool zoomedIn() const { return zoomedIn_; }
   void setZoomedIn(bool zoomedIn) { zoomedIn_ = zoomedIn; }
+  // The camera of the scene on show, for as long as `owner` lives, which a solved puzzle sends home.
+  void setCamera(const platform::Owner& owner, platform::Callback zoomOut) {
+    camera_ = {owner.token(), std::move(zoomOut)};
+  }
+  void zoomOut() const {
+    if (!camera_.first.expired() && camera_.second) camera_.second();
+  }
   // These two are null on the pages.
   PlayScreen* playScreen() const { return playScreen_; }
   const View* view() const { return definition_.view(clip().label()); }
@@ -85,6 +92,7 @@ class GameClip {
   SharedValues shared_;
   bool zoomedIn_ = false;
   bool completed_ = false;
+  std::pair<platform::Owner::Token, platform::Callback> camera_;
   PlayScreen* playScreen_ = nullptr;
   bool pausemusic_ = false;  // the sound effects are off
   bool pausesound_ = false;  // the page's music switch, on which no sound depends

@@ -9,6 +9,7 @@
 #include "level/kinds/cover.h"
 #include "level/kinds/decor.h"
 #include "level/kinds/dismiss.h"
+#include "level/kinds/drag_maze.h"
 #include "level/kinds/drawer.h"
 #include "level/kinds/hot_spot_hide.h"
 #include "level/kinds/item_target.h"
@@ -23,6 +24,7 @@
 #include "level/kinds/promo_link.h"
 #include "level/kinds/puzzle.h"
 #include "level/kinds/reveal.h"
+#include "level/kinds/scene_zoom.h"
 #include "level/kinds/score_panel.h"
 #include "level/kinds/shared_combo_lock.h"
 #include "level/kinds/shared_sequence_lock.h"
@@ -42,6 +44,6 @@ using ClipKinds = std::variant<typename Registered<Kinds>::type...>;
 using Kind = ClipKinds<ItemTarget, AssemblyTarget, Drawer, Reveal, Switch, LevelExit, Puzzle, Cover, Decor,
                        PromoLink, PromoEndPanel, HotSpotHide, PeekDrawer, CluePanel, PagedPromo, PickupHolder,
                        PressAll, SharedComboLock, Dismiss, Collectible, CollectCounter, PromoCarousel,
-                       LevelClock, ScorePanel, SharedSequenceLock>;
+                       LevelClock, ScorePanel, SharedSequenceLock, DragMaze, SceneZoom>;
 
 }  // namespace level

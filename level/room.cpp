@@ -48,6 +48,14 @@ int Room::selected() const {
   return game_.playScreen() ? game_.playScreen()->selected() : 0;
 }
 
+void Room::setZoomedIn(bool zoomedIn) const {
+  game_.setZoomedIn(zoomedIn);
+}
+
+void Room::setCamera(const platform::Owner& owner, platform::Callback zoomOut) const {
+  game_.setCamera(owner, std::move(zoomOut));
+}
+
 bool Room::completed() const {
   return game_.completed();
 }
@@ -144,6 +152,8 @@ void Room::perform(const Action& action) {
       return game_.clip().gotoAndStop(action.name);
     case Action::Verb::Finish:
       return game_.removel();
+    case Action::Verb::ZoomOut:
+      return game_.zoomOut();
     case Action::Verb::Complete:
       game_.complete();
       if (Clip* panel = find(action.name)) {

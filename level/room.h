@@ -38,6 +38,8 @@ class Room {
   // The way out is under way.
   void foreseeEnd() const;
   void goTo(const std::string& label) const;
+  void setZoomedIn(bool zoomedIn) const;
+  void setCamera(const platform::Owner& owner, platform::Callback zoomOut) const;
   // Since the escape was completed, in this entry to play.
   bool completed() const;
   // For every object of that name on this frame.

@@ -39,6 +39,7 @@ struct Puzzle {
   int last = 5;
   Actions starts = {};
   Actions then = {};
+  bool replays = false;  // shown again once solved, it starts afresh and may be solved again
 
   Stages stages(const Spelling&) const;
   // Lays the board out each time the clip rests where the puzzle waits, and passes it the gestures.

@@ -577,5 +577,39 @@ TEST_F(Puzzles, ATappedDialPassesOverTheValuesOfTheOthersUpToItsLast) {
   EXPECT_THAT(device.played, testing::Contains("but2"));
 }
 
+// Kept dials stand where they were left for as long as the game goes on, and start over once one has
+// gone past its answer, which a dial that never wraps could not reach again.
+TEST_F(Puzzles, KeptDialsStartOverOnlyWhenTheirAnswerIsOutOfReach) {
+  const Shared<std::vector<int>> kept{"parr1", {1, 1, 1, 1}};
+  definition.shared = {kept};
+  place(CycleLock{.targets = {2, 3}, .keeps = kept}, boxes("N", 1, 2, "data-length='4'"));
+  play();
+  taps({"main2", "main1", "zoom1", "N2", "backbtn", "zoom1"});
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 2}));
+  taps({"N1", "N1", "backbtn", "zoom1"});
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 1}));
+  EXPECT_EQ(game().shared()[kept], (std::vector<int>{1, 1, 1, 1}));
+  taps({"N1", "N2", "setbtn", "bck_btn"});  // a new entry to the game forgets them
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 1}));
+  taps({"N1", "backbtn", "zoom1", "N2", "N2"});
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
+TEST_F(Puzzles, APuzzleThatReplaysStartsAfreshOnceSolvedAndIsSolvedAgain) {
+  place(FreeSwap{.start = {1, 2}, .targets = {2, 1}}, boxes("N", 1, 2, "data-length='2'"));
+  auto& puzzle = std::get<Puzzle>(definition.clips[0].kinds[0]);
+  puzzle.replays = true;
+  puzzle.starts = {set(opened(1))};
+  play();
+  taps({"main2", "main1", "zoom1", "N1", "N2"});
+  EXPECT_TRUE(isSet(solved(1)) && isSet(opened(1)));
+  game().data().set(opened(1), false);
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(object("lock").frame(), 1);
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 2}));
+  taps({"N1", "N2"});
+  EXPECT_TRUE(isSet(opened(1)));
+}
+
 }  // namespace
 }  // namespace level

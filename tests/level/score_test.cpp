@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "level/check.h"
 #include "platform/desktop/curl_network.h"
 #include "tests/desktop/loopback_server.h"
 #include "tests/level/workshop.h"
@@ -82,6 +83,19 @@ TEST(ScoreRanks, EachBoundLightsItsOwnRank) {
   for (const auto& [seconds, rank] : times) EXPECT_EQ(byTime.rank(0, seconds), rank) << seconds;
 }
 
+// The shared clock and panel hold all that their kinds name, and a level that stores no count is told so.
+TEST_F(Score, TheCheckFindsThePanelsWholeAndTheNumbersStored) {
+  writeArt();
+  const auto ours = testing::AnyOf(testing::HasSubstr("clock"), testing::HasSubstr("score"));
+  EXPECT_THAT(check(art, definition), testing::Each(testing::Not(ours)));
+  definition.numbers = {};
+  EXPECT_THAT(
+      check(art, definition),
+      testing::IsSupersetOf({"level 90, clock, time: keeps its count in \"timeCount\", which the level does "
+                             "not store",
+                             "level 90, score, great: shows \"gameScore\", which the level does not store"}));
+}
+
 TEST_F(Score, SecondsOfPlayAreCountedAndShownAndThoseOfThePagesAreNot) {
   play();
   EXPECT_EQ(counted(), 0);
@@ -135,9 +149,12 @@ TEST_F(Score, TheOpenedExitStopsPlayAndTheClockAndShowsTheScoreWithItsRank) {
   EXPECT_EQ(lit(), ScorePanel{}.rank(score(), time));
   wait(30'000);
   EXPECT_EQ(counted(), time);
-  // Nothing of the room answers any more; the pages still do.
+  // Nothing of the room answers any more, its links and clips lying under the panel; the pages still do.
+  EXPECT_FALSE(canTap("main1"));
+  panel().visible = false;  // and play itself has stopped
   tap("main1");
   EXPECT_EQ(label(), "main2");
+  panel().visible = true;
   taps({"setbtn"});
   EXPECT_EQ(label(), "optionpage");
 }

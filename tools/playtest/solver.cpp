@@ -6,6 +6,7 @@
 #include "level/names.h"
 #include "level/stages.h"
 #include "tools/playtest/answers.h"
+#include "tools/playtest/maze_path.h"
 
 namespace playtest {
 
@@ -72,6 +73,21 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
     if (!clip->shown() || clip->frame() == 1) return {};
     return tapFirstOf({placed.name + (clip->frame() == 2 ? ".con" : ".N")});
   }
+  // Each hot spot is looked into once a visit; zoomed in, the others of the scene get a step first.
+  if (const auto* camera = std::get_if<level::SceneZoom>(&placed.kinds.front())) {
+    if (game.zoomedIn()) {
+      return tried_.insert(placed.name + "@in").second ? Moves{}
+                                                       : tapFirstOf({placed.name + '.' + camera->back});
+    }
+    for (int number = 1; number <= std::ssize(camera->spots); ++number) {
+      const std::string spot = placed.name + '.' + level::SceneZoom::spot(number);
+      if (playthrough_.finger().canTap(spot) && tried_.insert(spot).second)
+        return {"tap " + spot, "wait 700"};
+    }
+    return {};
+  }
+  if (const auto* maze = std::get_if<level::DragMaze>(&placed.kinds.front()))
+    return game.data()[maze->sets] ? Moves{} : threadMaze(*clip, *maze);
   // Of the switches that share an order, one that takes the step that the order stands at.
   if (const auto* lock = std::get_if<level::SharedSequenceLock>(&placed.kinds.front())) {
     const int step = game.room().shared()[lock->counter];
