@@ -70,7 +70,9 @@ std::vector<PlacedClip> clips() {
       {"main2", "zoom5", {HotSpotHide{{taken(5)}}}},
       {"main2", "zoom6", {HotSpotHide{{taken(4)}}}},
       {"zoom4", "bricks_97", {Drawer{.flag = opened(1), .form = Drawer::Form::Flip}}},
-      {"zoom5", "c2_89", {lock(CycleLock{.targets = {3, 5, 7, 2, 8}}, clue(1), 1, 14)}},
+      {"zoom5",
+       "c2_89",
+       {lock(CycleLock{.targets = {3, 5, 7, 2, 8}, .keeps = PuzzleState::list(2)}, clue(1), 1, 14)}},
       {"zoom6", "key1", {ItemTarget{.flag = hit(10), .last = 13}}},
 
       // The window nook: the tall crock, the meter that wants a battery.
