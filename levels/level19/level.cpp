@@ -56,10 +56,11 @@ std::vector<PlacedClip> clips() {
        "c1copy_33",
        {Reveal{.watches = {hit(4)}, .last = 20}, Reveal{.watches = {hit(12), hit(13)}, .last = 21}}},
       {"main1", "box1copy3_34", {Reveal{.watches = {hit(12), hit(13)}, .last = 12}}},
-      {"zoom1", "key", {ItemTarget{.flag = hit(5), .last = 13}}},
+      {"zoom1", "key", {ItemTarget{.flag = hit(5), .last = 13, .hint = Hint{}}}},
       {"zoom2",
        "han",
-       {ItemTarget{.flag = hit(4), .last = 20}, Reveal{.watches = {hit(12), hit(13)}, .last = 21}}},
+       {ItemTarget{.flag = hit(4), .last = 20, .hint = Hint{}},
+        Reveal{.watches = {hit(12), hit(13)}, .last = 21}}},
       {"zoom3",
        "skul",
        {AssemblyTarget{
@@ -73,18 +74,18 @@ std::vector<PlacedClip> clips() {
       {"zoom5",
        "c2_89",
        {lock(CycleLock{.targets = {3, 5, 7, 2, 8}, .keeps = PuzzleState::list(2)}, clue(1), 1, 14)}},
-      {"zoom6", "key1", {ItemTarget{.flag = hit(10), .last = 13}}},
+      {"zoom6", "key1", {ItemTarget{.flag = hit(10), .last = 13, .hint = Hint{}}}},
 
       // The window nook: the tall crock, the meter that wants a battery.
       {"main3", "zoom7", {HotSpotHide{{taken(6)}}}},
       {"zoom7", "pot_100", {Drawer{.flag = opened(2), .form = Drawer::Form::Flip, .last = 11}}},
       {"zoom8",
        "bat",
-       {ItemTarget{.flag = hit(3), .last = 7},
+       {ItemTarget{.flag = hit(3), .last = 7, .hint = Hint{}},
         CluePanel{.flag = clue(1), .form = CluePanel::Form::MarksTapped, .last = 15}}},
 
       // The fireplace: the fire, the mantel drawer, the flower pot, the door to the back room.
-      {"main4", "fire", {ItemTarget{.flag = hit(9), .last = 37}}},
+      {"main4", "fire", {ItemTarget{.flag = hit(9), .last = 37, .hint = Hint{}}}},
       {"main4", "zoom9", {HotSpotHide{{taken(7)}}}},
       {"main4", "zoom10", {HotSpotHide{{taken(10)}}}},
       {"main4", "c3_110", {Drawer{.flag = opened(5)}}},
@@ -93,16 +94,20 @@ std::vector<PlacedClip> clips() {
 
       // The back room: the frosted mirror, the button box, the diamond socket.
       {"main5", "zoom12", {HotSpotHide{{taken(11), taken(12), taken(13)}}}},
-      {"zoom11", "dust", {ItemTarget{.flag = hit(1), .last = 27, .then = {set(clue(2))}}}},
+      {"zoom11", "dust", {ItemTarget{.flag = hit(1), .last = 27, .hint = Hint{}, .then = {set(clue(2))}}}},
       {"zoom12",
        "box1copy_123",
        {lock(SequenceLock{.buttons = 4, .code = {2, 1, 4, 3, 4, 1}}, clue(2), 2, 12)}},
-      {"zoom13", "diam", {ItemTarget{.flag = hit(8), .last = 12, .then = {set(clue(4))}}}},
+      {"zoom13", "diam", {ItemTarget{.flag = hit(8), .last = 12, .hint = Hint{}, .then = {set(clue(4))}}}},
 
       // The terrace: the gate to the lake, the jug on the bench, the two boxes, the signs at the jetty.
       {"main6",
        "gate",
-       {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(15)}, .last = 20, .then = {complete()}}}},
+       {LevelExit{.form = LevelExit::Form::Item,
+                  .flags = {hit(15)},
+                  .last = 20,
+                  .hint = Hint{},
+                  .then = {complete()}}}},
       {"main6", "zoom14", {HotSpotHide{{taken(14)}}}},
       {"main6", "zoom15", {HotSpotHide{{taken(15)}}}},
       {"main6", "zoom18", {HotSpotHide{{taken(9)}}}},
