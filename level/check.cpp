@@ -59,6 +59,10 @@ class Checker : public KindCheck {
 
   std::vector<std::string> run() {
     for (const View& view : definition_.views) checkView(view);
+    for (const auto& [name, panel] : art_.panels) {
+      about(name, "");
+      checkObjects(panel);
+    }
     for (const PlacedClip& clip : definition_.clips) checkClip(clip);
     for (const Rule& rule : definition_.rules) checkRule(rule);
     for (const Item& item : definition_.items) checkItem(item);
@@ -104,6 +108,11 @@ class Checker : public KindCheck {
   }
 
   bool requireInView(const std::string& name) override { return findInView(name) != nullptr; }
+
+  void requirePicture(int item) override {
+    require(definition_.item(item), "shows the unknown item " + std::to_string(item));
+    pictured_.insert(item);
+  }
 
   const Clip* requirePart(const std::string& name) override {
     const Clip* part = clip_->child(name);
@@ -165,11 +174,16 @@ class Checker : public KindCheck {
     checkWaysBack(view);
     requireDeclared(view.sets);
     if (linksToCloseUp(view.label) || !view.back.empty()) requireLabel(view.back);
+    checkObjects(art_.frames.at(view.label));
+  }
 
+  // The named objects of a view or a panel, and its targets.
+  void checkObjects(const DrawingPtr& drawing) {
+    const std::string view = view_;
     // An object that moves need be a fair target on only one of its frames.
     std::map<const platform::Drawing*, std::string> targets;
     platform::Stage stage;
-    onEveryFrame(stage.root().add(art_.frames.at(view.label)), [&](const Clip& object) {
+    onEveryFrame(stage.root().add(drawing), [&](const Clip& object) {
       if (!object.name().empty() && targets.try_emplace(&object.drawing(), "").second) {
         checkName(object);
         if (object.hitBox()) targets[&object.drawing()] = faultOf(*object.hitBox());
@@ -178,7 +192,7 @@ class Checker : public KindCheck {
       }
     });
     for (const auto& [drawing, fault] : targets) {
-      about(view.label, drawing->name);
+      about(view, drawing->name);
       require(fault.empty(), fault);
     }
   }
@@ -275,7 +289,8 @@ class Checker : public KindCheck {
     const auto requirePlaced = [this](int pickup) {
       require(pickups_.contains(pickup), "no view has object" + std::to_string(pickup));
     };
-    requirePlaced(item.id);
+    // An item that only a kind shows, such as a find's picture, is never picked up.
+    if (!pictured_.contains(item.id)) requirePlaced(item.id);
     for (int pickup = item.morePickups.first; pickup <= item.morePickups.last; ++pickup)
       requirePlaced(pickup);
   }
@@ -301,6 +316,7 @@ class Checker : public KindCheck {
   const Scope scope_;
   Flags declared_;
   std::set<int> pickups_;
+  std::set<int> pictured_;  // items whose pictures kinds show
   std::string view_;
   std::string name_;
   const Clip* clip_ = nullptr;  // the declared clip being checked

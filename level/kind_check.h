@@ -22,6 +22,8 @@ class KindCheck {
   virtual bool requireInView(const std::string& name) = 0;
   virtual const platform::Clip* requirePart(const std::string& name) = 0;
   virtual const platform::Clip* requireTouchable(const std::string& name) = 0;
+  // An item whose picture the kind shows, which therefore needs no pickup of its own.
+  virtual void requirePicture(int item) = 0;
   // A part that shows at least so many frames.
   void requireFaces(const std::string& part, int faces);
 };

@@ -89,7 +89,8 @@ void PlayScreen::clickFunction(int pickup) {
     game_.data().set(taken(pickup));
     inventory_.add(item->id);
     game_.data().markSaved();
-    landing_ = item->id;
+    // A new slot waits for the picture; a stack in sight stays so.
+    landing_ = inventory_.count(item->id) == 1 ? item->id : 0;
     refresh();
   }
   flying_ = pickup;
@@ -165,7 +166,8 @@ void PlayScreen::leavefun() {
 
 bool PlayScreen::dropped(int item, platform::Rect copy, platform::Point at) {
   // A copy held over the inventory reaches no target, or a plain touch of a slot could use its item.
-  if (panel_.covers(at)) return false;
+  // Nor does one dropped while something that holds the player plays.
+  if (panel_.covers(at) || !game_.clip().takesInput) return false;
   for (const Rule& rule : game_.definition().rules) {
     if (!fires(rule, item)) continue;
     const std::vector<platform::Rect> boxes = dropBoxes(rule);

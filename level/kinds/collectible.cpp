@@ -35,6 +35,7 @@ void Collectible::layOut(RoomClip& room, std::span<const ClipStage> own) const {
 
 void Collectible::check(KindCheck& check) const {
   check.requireDeclared({finds});
+  check.requirePicture(picture);
 }
 
 Parts Collectible::parts() const {

@@ -167,6 +167,47 @@ TEST_F(MainLoops, AFrameThatShowsAChangeWaitsForWhatWasSavedBeforeIt) {
   EXPECT_EQ(pixel(10, 10), 0x0000ffu) << "the lamp is gone";
 }
 
+// The button may come up where the window cannot hear it, or the window lose its focus while it is down:
+// the press is then lost, heard as the pointer leaving, and its release makes no tap.
+TEST_F(MainLoops, APressThatTheWindowLosesEndsAsThePointerLeaving) {
+  int leaves = 0;
+  std::string taps;
+  runtime.stage.root().on(Pointer::Leave, "note", view.life(), [&](const PointerEvent&) { ++leaves; });
+  view["lamp"].on(Pointer::Tap, "note", [&] { taps += "lamp "; });
+  const auto move = [&](Uint32 buttons) {
+    send({.motion = {SDL_MOUSEMOTION, 0, 0, 0, buttons, 12, 12, 2, 2}});
+  };
+  const auto press = [&](Uint8 state) {
+    send({.button = {state == SDL_PRESSED ? Uint32{SDL_MOUSEBUTTONDOWN} : Uint32{SDL_MOUSEBUTTONUP}, 0, 0, 0,
+                     SDL_BUTTON_LEFT, state, 1, 0, 10, 10}});
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> between;
+    int leaves;
+    const char* taps;
+  };
+  const Case cases[] = {
+      {"held while it moves", [&] { move(SDL_BUTTON_LMASK); }, 0, "lamp "},
+      {"up unheard, then a move", [&] { move(0); }, 1, ""},
+      {"focus lost", [&] { sendWindow(SDL_WINDOWEVENT_FOCUS_LOST); }, 1, ""},
+  };
+  for (const Case& lost : cases) {
+    leaves = 0;
+    taps.clear();
+    press(SDL_PRESSED);
+    lost.between();
+    press(SDL_RELEASED);
+    EXPECT_EQ(leaves, lost.leaves) << lost.what;
+    EXPECT_EQ(taps, lost.taps) << lost.what;
+    sendWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+  }
+  leaves = 0;
+  move(0);
+  sendWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(leaves, 0) << "with no press under way";
+}
+
 TEST_F(MainLoops, ReportsTheBackKeyAndFocusOncePerChangeAndQuits) {
   std::vector<Event> heard;
   for (const Event event : {Event::BackKey, Event::Activate, Event::Deactivate})

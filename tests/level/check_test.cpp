@@ -116,5 +116,22 @@ TEST_F(Check, NamesWhatTheSharedLocksCountersAndHintsLack) {
                                             "level 90, zoom1, pipe: lacks its part hit on frame 1"));
 }
 
+// A panel's pickup is placed, and an item that only a find shows needs none.
+TEST_F(Check, CountsAPanelsPickupsAndAFindsPictureAsPlaced) {
+  definition.items.resize(3);
+  views["counter"] =
+      clip("bug", 2, clip("b", 2) + clip("n", 1) + "<g data-frames='2'>" + box("object2") + "</g>");
+  views["main1"] += clip("nest", 1, box("pt1")) + clip("den", 1, box("pt1"));
+  definition.pages.panels = {{"eggs", "levels/level90/counter.svg"}};
+  definition.clips = {{"eggs", "bug", {CollectCounter{.finds = {taken(31)}}}},
+                      {"main1", "nest", {Collectible{.finds = {taken(31)}, .picture = 1}}},
+                      {"main1", "den", {Collectible{.finds = {taken(31)}, .picture = 40}}}};
+  writeArt();
+  EXPECT_THAT(check(art, definition),
+              testing::UnorderedElementsAre("level 90, eggs, bug: n has fewer than 2 faces",
+                                            "level 90, main1, den: shows the unknown item 40",
+                                            "level 90, items, Item 3: no view has object3"));
+}
+
 }  // namespace
 }  // namespace level

@@ -4,8 +4,8 @@
 namespace level {
 namespace {
 
-// Three finds and their counter, which lies over every view: two in the nest of "main1", and the first
-// again in the box of "zoom1", which holds it too.
+// Three finds and their counter, which lies over every view: two in the nest of "main1", and the third
+// in the box of "zoom1" and in the crate of "main2" alike.
 class Finds : public Workshop {
  protected:
   Finds() {
@@ -13,11 +13,13 @@ class Finds : public Workshop {
         clip("bug", 2, clip("b", 4) + clip("n", 4) + "<g data-frames='2'>" + box("object13") + "</g>");
     views["main1"] += clip("nest", 1, boxes("pt", 1, 2));
     views["zoom1"] += clip("box", 1, box("pt1"));
+    views["main2"] += clip("crate", 1, box("pt1"));
     definition.pages.panels = {{"eggs", "levels/level90/counter.svg"}};
     definition.clips = {
         {"eggs", "bug", {CollectCounter{.finds = {taken(31), taken(32), taken(33)}}}},
         {"main1", "nest", {Collectible{.finds = {taken(31), taken(32)}, .picture = 12}}},
         {"zoom1", "box", {Collectible{.finds = {taken(33)}, .picture = 12}}},
+        {"main2", "crate", {Collectible{.finds = {taken(33)}, .picture = 12}}},
     };
   }
 
@@ -67,9 +69,15 @@ TEST_F(Finds, AFindIsSavedAtTheTapAndCountedOnceAsItLands) {
 
 TEST_F(Finds, OneTakenInOneHolderIsGoneFromEveryHolderAndTheLastTurnsTheCounter) {
   play();
-  taps({"zoom1", "box.pt1", "backbtn", "nest.pt1"});
+  EXPECT_TRUE(canTap("nest.pt1"));
+  taps({"main2"});
+  EXPECT_TRUE(canTap("crate.pt1"));
+  taps({"main1", "zoom1", "box.pt1", "backbtn", "nest.pt1", "main2"});
   EXPECT_TRUE(isSet(taken(33)) && isSet(taken(31)));
-  EXPECT_FALSE(canTap("nest.pt1")) << "the first stays where it was taken";
+  EXPECT_FALSE(canTap("crate.pt1")) << "the third, taken in the box, is gone from the crate";
+  EXPECT_EQ(counted(), 2);
+  taps({"main1"});
+  EXPECT_FALSE(canTap("nest.pt1"));
   EXPECT_EQ(object("bug").frame(), 1);
   taps({"nest.pt2"});
   EXPECT_EQ(object("bug").frame(), 2);

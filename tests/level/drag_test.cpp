@@ -119,6 +119,16 @@ TEST_F(ItemDragging, ALostReleaseOrAChangeOfViewEndsTheDragAndASecondPressIsIgno
   EXPECT_EQ(slots(), (Slots{{1, 1}, {2, 1}})) << "a page";
   EXPECT_TRUE(slotShowsItem(1)) << "a page";
 
+  // Input that goes off during a drag, as when a lock's opening starts, takes the drop too.
+  press(1);
+  moveTo({320, 220});
+  game().data().enablefalse();
+  release({320, 220});
+  game().data().enabletrue();
+  finger().settle();
+  EXPECT_FALSE(isSet(hit(1))) << "input off";
+  EXPECT_TRUE(slotShowsItem(1)) << "input off";
+
   press(1);
   runtime->pointerDown(finger().locate("pos2"));
   EXPECT_EQ(game().playScreen()->dragged(), 1) << "a second press starts nothing";
@@ -145,6 +155,41 @@ TEST_F(ItemDragging, ADropNeitherFollowsALinkNorCollectsNorReachesUnderTheInvent
   EXPECT_TRUE(isSet(hit(2))) << "beside it";
 }
 
+// An item that opens a view opens it at the touch and is never dragged; in a view, such items do nothing,
+// and the others drag as anywhere.
+TEST_F(ItemDragging, AnItemWithAViewOpensItAtTheTouchAndOthersDragInIt) {
+  definition.items[0].view = "iner1";
+  definition.items[2].view = "iner2";
+  definition.views.insert(definition.views.end(), {{"iner1"}, {"iner2"}});
+  views["main1"] += box("object3");
+  views["iner1"] = box("closeBtn1") +
+                   clip("book", 5, "<g data-frames='1'><g data-name='hit1' data-hit='300 200 40 40'/></g>");
+  views["iner2"] = box("closeBtn1");
+  definition.rules.push_back({2, "iner1", "book", hit(2)});
+  definition.clips.push_back({"iner1", "book", {ItemTarget{.flag = hit(2)}}});
+  play();
+  taps({"object1", "object2", "object3"});
+  press(1);
+  EXPECT_EQ(label(), "iner1");
+  EXPECT_FALSE(dragging());
+  release({320, 220});
+  for (const int touched : {3, 1}) {
+    press(touched);
+    release({320, 220});
+    EXPECT_EQ(label(), "iner1") << touched;
+    EXPECT_FALSE(isSet(hit(2))) << touched;
+  }
+  EXPECT_FALSE(slotShowsItem(1)) << "it lies in its view";
+  EXPECT_TRUE(slotShowsItem(3));
+  dragTo(2, {320, 220});
+  EXPECT_TRUE(isSet(hit(2)));
+  EXPECT_TRUE(object("book").playing());
+  finger().settle();
+  taps({"closeBtn1"});
+  EXPECT_EQ(label(), "main1");
+  EXPECT_TRUE(slotShowsItem(1));
+}
+
 TEST_F(ItemDragging, APlainTapOnTheTargetPlaysItsHint) {
   play();
   taps({"object1"});
@@ -155,6 +200,9 @@ TEST_F(ItemDragging, APlainTapOnTheTargetPlaysItsHint) {
 
 TEST_F(ItemDragging, APickupIsSavedWholeAtTheTapSoALeaveMidFlightLosesNothing) {
   definition.pickupSave = PickupSave::EarlyPickupFlag;
+  definition.items[0].stackable = true;
+  definition.items[0].morePickups = {41, 41};
+  views["main1"] += box("object41");
   play();
   tap("object1");
   wait(100);
@@ -166,6 +214,12 @@ TEST_F(ItemDragging, APickupIsSavedWholeAtTheTapSoALeaveMidFlightLosesNothing) {
   resume();
   EXPECT_EQ(slots(), (Slots{{1, 1}}));
   EXPECT_FALSE(canTap("object1"));
+  EXPECT_TRUE(slotShowsItem(1));
+
+  // One more of a stack that is shown already: the stack stays in sight meanwhile.
+  tap("object41");
+  wait(100);
+  EXPECT_EQ(slots(), (Slots{{1, 2}}));
   EXPECT_TRUE(slotShowsItem(1));
 }
 

@@ -131,7 +131,11 @@ Finger::Stroke Finger::stroke(const std::string& from, const std::string& to) {
 
 void Finger::drag(const std::string& from, const std::string& to) {
   const Stroke path = stroke(from, to);
-  if (onlooker_) onlooker_(path.start);
+  // Seen as a touch of the slot and one of the target, both before the copy hides what lies under it.
+  if (onlooker_) {
+    onlooker_(path.start);
+    onlooker_(path.end);
+  }
   runtime_.pointerDown(path.start);
   for (const Point point : path.moves) {
     runtime_.advance(strokeStep);
