@@ -59,7 +59,6 @@ Definition level17() {
   return form.definition({
       .number = 17,
       .store = "escape17",
-      .moreGamesLink = true,
       .playAgain = true,
       .titleClickSound = true,
       .flags = {},
@@ -89,6 +88,9 @@ Definition level17() {
                 {.item = 6, .at = "zoom20", .target = "rod", .sets = hit(6)}},
       .clips =
           {
+              // The title's link to the maker's own site, which clicks like the pages' buttons.
+              {titlePage, "more_btn", {PromoLink{"links.makerSite", Sound::Page}}},
+
               // The pool hall: the pool, the hole, the button plaque, the panel of eight dials.
               {"main1", "wat", {ItemTarget{.flag = hit(8), .last = 68}}},
               {"main1", "reveal", {Reveal{.watches = {solved(1)}, .last = 12}}},
