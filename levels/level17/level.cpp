@@ -174,6 +174,8 @@ Definition level17() {
               {"iner1", "slide", {Drawer{.flag = opened(9), .form = Drawer::Form::Flip, .last = 40}}},
               {"iner2", "page", {Drawer{.flag = opened(14), .form = Drawer::Form::Flip, .last = 5}}},
           },
+      // The way between views is silent; drawers and boxes scrape as they open.
+      .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
       .shared = std::move(dials),
   });
 }
