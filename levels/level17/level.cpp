@@ -86,6 +86,8 @@ Definition level17() {
                 {.item = 2, .at = "zoom10", .target = "ston", .sets = hit(22)},
                 {.item = 3, .at = "zoom10", .target = "ston", .sets = hit(23)},
                 {.item = 6, .at = "zoom20", .target = "rod", .sets = hit(6)}},
+      // The scenes' candle glows ("flicker") stand still on their first frame: a glow that flickered for
+      // as long as a scene is shown would keep the game from ever sleeping.
       .clips =
           {
               // The title's link to the maker's own site, which clicks like the pages' buttons.
@@ -97,7 +99,6 @@ Definition level17() {
               {"main1", "zoom1", {HotSpotHide{{taken(4)}}}},
               {"main1", "zoom2", {HotSpotHide{{taken(6)}}}},
               {"main1", "zoom5", {HotSpotHide{{taken(1)}}}},
-              {"main1", "flicker", {Decor{}}},
               {"zoom1", "drawer", {Drawer{.flag = opened(1), .form = Drawer::Form::Flip, .last = 11}}},
               {"zoom2", "lock", {lock(SequenceLock{.buttons = 4, .code = {2, 4, 1, 3}}, {clue(2)}, 2, 13)}},
               {"zoom4",
@@ -111,14 +112,12 @@ Definition level17() {
 
               // The candle alcove: the reliquary of four number dials and its enter stud.
               {"main2", "zoom6", {HotSpotHide{{taken(21)}}}},
-              {"main2", "flicker", {Decor{}}},
               {"zoom6",
                "lock",
                {lock(CycleLock{.targets = {4, 7, 2, 5}, .enter = true}, {clue(3), opened(14)}, 3, 14, {7})}},
 
               // The candle shrine: the six candles, the diamond stone, the moth on the shelf.
               {"main3", "zoom10", {HotSpotHide{{taken(22)}}}},
-              {"main3", "flicker", {Decor{}}},
               {"zoom8", "can", {ItemTarget{.flag = hit(9), .last = 25, .then = {set(clue(5))}}}},
               {"zoom10",
                "ston",
@@ -132,7 +131,6 @@ Definition level17() {
               {"main4", "zoom13", {HotSpotHide{{taken(7), taken(23)}}}},
               {"main4", "zoom14", {HotSpotHide{{taken(25)}}}},
               {"main4", "zoom15", {HotSpotHide{{taken(2)}}}},
-              {"main4", "flicker", {Decor{}}},
               {"zoom13",
                "lock",
                {lock(SequenceLock{.buttons = 3, .code = {3, 1, 3, 2, 1, 2}}, {clue(5)}, 5, 10)}},
@@ -142,8 +140,6 @@ Definition level17() {
               // The keeper's chamber: the keeper, the little chest, the moth lock.
               {"main5", "man", {ItemTarget{.flag = hit(1), .last = 16, .hint = Hint{}}}},
               {"main5", "zoom18", {HotSpotHide{{taken(24)}}}},
-              {"main5", "flicker", {Decor{}}},
-              {"main5", "flicker2", {Decor{}}},
               {"zoom18", "lock", {lock(CycleLock{.targets = {2, 9, 5, 3}}, {clue(6)}, 6, 14)}},
               {"zoom23",
                "lock",
@@ -155,7 +151,6 @@ Definition level17() {
 
               // The lever wall: the lever, the crescent box and the bank of candle dials.
               {"main6", "zoom21", {HotSpotHide{{taken(3)}}}},
-              {"main6", "flicker", {Decor{}}},
               {"zoom20", "rod", {ItemTarget{.flag = hit(6), .last = 25}}},
               {"zoom21", "box", {box({2, 3, 1, 4}, opened(4), 5)}},
               // Nothing stops the bank: it serves all three boxes.
@@ -165,10 +160,6 @@ Definition level17() {
                                 .positions = candleDials,
                                 .combination = {4, 4, 4, 4},
                                 .flag = opened(20)}}},
-
-              // The passages.
-              {"main7", "flicker", {Decor{}}},
-              {"main8", "flicker", {Decor{}}},
 
               // The matchbox's tray and the paper's folds.
               {"iner1", "slide", {Drawer{.flag = opened(9), .form = Drawer::Form::Flip, .last = 40}}},
