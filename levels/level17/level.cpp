@@ -96,6 +96,7 @@ Definition level17() {
               // The pool hall: the pool, the hole, the button plaque, the panel of eight dials.
               {"main1", "wat", {ItemTarget{.flag = hit(8), .last = 68}}},
               {"main1", "reveal", {Reveal{.watches = {solved(1)}, .last = 12}}},
+              {"main1", "hole", holderAfar(opened(1), 4)},
               {"main1", "zoom1", {HotSpotHide{{taken(4)}}}},
               {"main1", "zoom2", {HotSpotHide{{taken(6)}}}},
               {"main1", "zoom5", {HotSpotHide{{taken(1)}}}},
