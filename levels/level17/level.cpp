@@ -86,8 +86,8 @@ Definition level17() {
                 {.item = 2, .at = "zoom10", .target = "ston", .sets = hit(22)},
                 {.item = 3, .at = "zoom10", .target = "ston", .sets = hit(23)},
                 {.item = 6, .at = "zoom20", .target = "rod", .sets = hit(6)}},
-      // The scenes' candle glows ("flicker") stand still on their first frame: a glow that flickered for
-      // as long as a scene is shown would keep the game from ever sleeping.
+      // The candle glows are drawn still, and the shrine moth's wings ("wings") rest on their first frame:
+      // a loop that ran for as long as its view is shown would keep the game from sleeping.
       .clips =
           {
               // The title's link to the maker's own site, which clicks like the pages' buttons.
@@ -125,7 +125,6 @@ Definition level17() {
                {AssemblyTarget{.sockets = {{"s21", hit(21)}, {"s22", hit(22)}, {"s23", hit(23)}},
                                .delay = 200,
                                .last = 12}}},
-              {"zoom12", "wings", {Decor{}}},
 
               // The gate hall: the gate, the three pots, the round box and the star box.
               {"main4", "gate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(5)}, .last = 70}}},
