@@ -161,6 +161,7 @@ Definition level17() {
                                .then = {set(clue(6))}}}},
 
                       // The lever wall: the lever, the crescent box and the bank of candle dials.
+                      {"main6", "socket", {Reveal{.watches = {hit(6)}}}},
                       {"main6", "zoom21", {HotSpotHide{{taken(3)}}}},
                       {"zoom20", "rod", {ItemTarget{.flag = hit(6), .last = 25}}},
                       {"zoom21", "box", {box({2, 3, 1, 4}, opened(4), 5)}},
