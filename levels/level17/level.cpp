@@ -126,6 +126,14 @@ Definition level17() {
                              14, {7})}},
 
                       // The candle shrine: the six candles, the diamond stone, the moth on the shelf.
+                      {"main3", "candles", {Reveal{.watches = {hit(9)}}}},
+                      {"main3", "gem21", {Reveal{.watches = {hit(21)}}}},
+                      {"main3", "gem22", {Reveal{.watches = {hit(22)}}}},
+                      {"main3", "gem23", {Reveal{.watches = {hit(23)}}}},
+                      {"main3",
+                       "stone",
+                       {Reveal{.watches = {hit(21), hit(22), hit(23)}},
+                        Reveal{.watches = {taken(22)}, .last = 3}}},
                       {"main3", "zoom10", {HotSpotHide{{taken(22)}}}},
                       {"zoom8", "can", {ItemTarget{.flag = hit(9), .last = 25, .then = {set(clue(5))}}}},
                       {"zoom10",
