@@ -120,9 +120,6 @@ Definition level17() {
 
               // The candle shrine: the six candles, the diamond stone, the moth on the shelf.
               {"main3", "candles", {Reveal{.watches = {hit(9)}}}},
-              {"main3", "gem21", {Reveal{.watches = {hit(21)}}}},
-              {"main3", "gem22", {Reveal{.watches = {hit(22)}}}},
-              {"main3", "gem23", {Reveal{.watches = {hit(23)}}}},
               {"main3",
                "stone",
                {Reveal{.watches = {hit(21), hit(22), hit(23)}}, Reveal{.watches = {taken(22)}, .last = 3}}},
@@ -178,6 +175,9 @@ Definition level17() {
       .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
       .shared = std::move(dials),
   };
+  // The shrine's stone shows each diamond as the close-up's socket takes it.
+  for (int socket = 21; socket <= 23; ++socket)
+    level.clips.push_back({"main3", "gem" + std::to_string(socket), {Reveal{.watches = {hit(socket)}}}});
   return form.definition(std::move(level));
 }
 
