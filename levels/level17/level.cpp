@@ -134,6 +134,8 @@ Definition level17() {
               // The gate hall: the gate, the three pots, the round box and the star box.
               {"main4", "gate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(5)}, .last = 70}}},
               {"main4", "zoom13", {HotSpotHide{{taken(7), taken(23)}}}},
+              {"main4", "roundlid", holderAfar(opened(3), 25)},
+              {"main4", "starlid", holderAfar(opened(2), 2)},
               {"main4", "zoom14", {HotSpotHide{{taken(25)}}}},
               {"main4", "zoom15", {HotSpotHide{{taken(2)}}}},
               {"zoom13",
@@ -144,6 +146,7 @@ Definition level17() {
 
               // The keeper's chamber: the keeper, the little chest, the moth lock.
               {"main5", "man", {ItemTarget{.flag = hit(1), .last = 16, .hint = Hint{}}}},
+              {"main5", "chestlid", holderAfar(solved(6), 24)},
               {"main5", "zoom18", {HotSpotHide{{taken(24)}}}},
               {"zoom18", "lock", {lock(CycleLock{.targets = {2, 9, 5, 3}}, {clue(6)}, 6, 14)}},
               {"zoom23",
@@ -156,6 +159,7 @@ Definition level17() {
 
               // The lever wall: the lever, the crescent box and the bank of candle dials.
               {"main6", "socket", {Reveal{.watches = {hit(6)}}}},
+              {"main6", "crescentlid", holderAfar(opened(4), 3)},
               {"main6", "zoom21", {HotSpotHide{{taken(3)}}}},
               {"zoom20", "rod", {ItemTarget{.flag = hit(6), .last = 25}}},
               {"zoom21", "box", {box({2, 3, 1, 4}, opened(4), 5)}},
