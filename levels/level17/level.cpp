@@ -99,6 +99,7 @@ Definition level17() {
               {"main1", "reveal", {Reveal{.watches = {solved(1)}, .last = 12}}},
               {"main1", "hole", holderAfar(opened(1), 4)},
               {"main1", "zoom1", {HotSpotHide{{taken(4)}}}},
+              {"main1", "plaque", holderAfar(solved(2), 6)},
               {"main1", "zoom2", {HotSpotHide{{taken(6)}}}},
               {"main1", "zoom5", {HotSpotHide{{taken(1)}}}},
               {"zoom1", "drawer", {Drawer{.flag = opened(1), .form = Drawer::Form::Flip, .last = 11}}},
@@ -113,6 +114,7 @@ Definition level17() {
               {"zoom5", "reveal", {Reveal{.watches = {solved(1)}, .last = 12}}},
 
               // The candle alcove: the reliquary of four number dials and its enter stud.
+              {"main2", "reliquary", holderAfar(solved(3), 21)},
               {"main2", "zoom6", {HotSpotHide{{taken(21)}}}},
               {"zoom6",
                "lock",
@@ -147,6 +149,7 @@ Definition level17() {
               // The keeper's chamber: the keeper, the little chest, the moth lock.
               {"main5", "man", {ItemTarget{.flag = hit(1), .last = 16, .hint = Hint{}}}},
               {"main5", "chestlid", holderAfar(solved(6), 24)},
+              {"main5", "mothlock", {Reveal{.watches = {solved(4)}}}},
               {"main5", "zoom18", {HotSpotHide{{taken(24)}}}},
               {"zoom18", "lock", {lock(CycleLock{.targets = {2, 9, 5, 3}}, {clue(6)}, 6, 14)}},
               {"zoom23",
