@@ -135,6 +135,9 @@ Definition level17() {
 
               // The gate hall: the gate, the three pots, the round box and the star box.
               {"main4", "gate", {LevelExit{.form = LevelExit::Form::Item, .flags = {hit(5)}, .last = 70}}},
+              {"main4",
+               "plinth",
+               {Reveal{.watches = {solved(5)}}, Reveal{.watches = {taken(7), taken(23)}, .last = 3}}},
               {"main4", "zoom13", {HotSpotHide{{taken(7), taken(23)}}}},
               {"main4", "roundlid", holderAfar(opened(3), 25)},
               {"main4", "starlid", holderAfar(opened(2), 2)},
