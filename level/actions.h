@@ -9,7 +9,7 @@ namespace level {
 
 // Something that a rule or a clip makes happen. The functions below say what.
 struct Action {
-  enum class Verb { Set, Play, Hide, GoTo, Finish };
+  enum class Verb { Set, Play, Hide, GoTo, Finish, Complete, ZoomOut };
 
   Verb verb;
   std::string name = {};
@@ -35,6 +35,16 @@ inline Action goTo(std::string label) {
 // The level is won.
 inline Action finish() {
   return {Action::Verb::Finish};
+}
+
+// The escape is over: play and the clock stop, the score is stored, and the panel of that name shows it.
+inline Action complete(std::string panel = "great") {
+  return {Action::Verb::Complete, std::move(panel)};
+}
+
+// The scene's camera goes home, as a solved puzzle of it sends it.
+inline Action zoomOut() {
+  return {Action::Verb::ZoomOut};
 }
 
 inline Action when(Condition condition, Action action) {

@@ -78,6 +78,7 @@ class Checker : public KindCheck {
 
   // ---- What a kind may ask
   const Clip& clip() const override { return *clip_; }
+  const Definition& definition() const override { return definition_; }
 
   void require(bool holds, const std::string& fault) override {
     if (scope_ == Scope::Everything) requireName(holds, fault);

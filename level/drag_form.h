@@ -16,6 +16,9 @@ struct DataTemplate {
   int hits = 60;   // "obj_hit1" on
   int opens = 15;  // "open1" on
 
+  // Levels 19 to 23 keep more uses and openings.
+  static DataTemplate timed() { return {.hits = 65, .opens = 20}; }
+
   std::vector<FlagRange> flags() const;
 };
 
@@ -26,6 +29,15 @@ struct PuzzleState {
   std::vector<int> parr = {};
   std::vector<std::vector<int>> numbered = {};  // "parr1" on
   bool inVar = false;
+
+  // The lists that levels 19 to 23 start with.
+  static PuzzleState timed() {
+    return {.numbered = {std::vector<int>(16, 1),
+                         std::vector<int>(8, 1),
+                         std::vector<int>(6, 1),
+                         std::vector<int>(6, 1),
+                         {2, 3, 4, 6, 5, 1}}};
+  }
 
   static Shared<int> counter() { return {"pcout", 0}; }
   static Shared<bool> flag() { return {"inVar", false}; }

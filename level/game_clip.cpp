@@ -53,6 +53,7 @@ void GameClip::bind(Clip& gameMc) {
 
 void GameClip::startPlayScreen() {
   shared_.reset(definition_.shared);
+  completed_ = false;
   Clip& screen = clip()["playScreen"];
   playScreen_ = &attach<PlayScreen>(screen, *this);
   screen.onDiscard([this] { playScreen_ = nullptr; });
@@ -102,6 +103,12 @@ void GameClip::foreseeEnd() const {
 void GameClip::removel() {
   runtime_.device.sound.stopAll();
   clip().gotoAndStop("end");
+}
+
+void GameClip::complete() {
+  completed_ = true;
+  if (playScreen_) playScreen_->stop();
+  data_.setNumber("gameScore", score(data_.number("timeCount")));
 }
 
 void GameClip::sound(Sound role) const {

@@ -30,6 +30,13 @@ class GameClip {
   // Whether the scene on show is enlarged about one of its spots; every view starts out not.
   bool zoomedIn() const { return zoomedIn_; }
   void setZoomedIn(bool zoomedIn) { zoomedIn_ = zoomedIn; }
+  // The camera of the scene on show, for as long as `owner` lives, which a solved puzzle sends home.
+  void setCamera(const platform::Owner& owner, platform::Callback zoomOut) {
+    camera_ = {owner.token(), std::move(zoomOut)};
+  }
+  void zoomOut() const {
+    if (!camera_.first.expired() && camera_.second) camera_.second();
+  }
   // These two are null on the pages.
   PlayScreen* playScreen() const { return playScreen_; }
   const View* view() const { return definition_.view(clip().label()); }
@@ -38,12 +45,18 @@ class GameClip {
   void playsound(std::string_view soundId) const;
   void openPage(const std::string& setting) const;
   void openAddress(const std::string& address) const;
+  platform::Network& network() const { return runtime_.device.network; }
   // Empty where there is none.
   std::string setting(const std::string& name) const;
   // For every object of that name on this frame.
   void setVisible(std::string_view name, bool visible) const;
   // The level is won.
   void removel();
+  // The escape is over, short of the end: play and the clock stop, and the score of the time counted is
+  // stored as "gameScore". Until the next entry to "game".
+  void complete();
+  bool completed() const { return completed_; }
+  static int score(int seconds) { return seconds > 0 ? 1'500'000 / seconds : 0; }
   // The level is about to be won: what shows now and what follows the level are all that can show next.
   void foreseeEnd() const;
 
@@ -78,6 +91,8 @@ class GameClip {
   Room room_{*this};
   SharedValues shared_;
   bool zoomedIn_ = false;
+  bool completed_ = false;
+  std::pair<platform::Owner::Token, platform::Callback> camera_;
   PlayScreen* playScreen_ = nullptr;
   bool pausemusic_ = false;  // the sound effects are off
   bool pausesound_ = false;  // the page's music switch, on which no sound depends

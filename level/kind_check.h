@@ -8,6 +8,8 @@
 
 namespace level {
 
+struct Definition;
+
 // What a kind's `check` may ask of its art. Every failed requirement becomes one fault line.
 class KindCheck {
  public:
@@ -15,6 +17,7 @@ class KindCheck {
 
   // The kind's clip, standing on its first resting frame.
   virtual const platform::Clip& clip() const = 0;
+  virtual const Definition& definition() const = 0;
   virtual void require(bool holds, const std::string& fault) = 0;
   virtual void requireDeclared(const Condition& condition) = 0;
   virtual void requireActions(const Actions& actions) = 0;

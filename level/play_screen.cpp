@@ -46,10 +46,12 @@ void PlayScreen::startfun() {
   clip_.stage().root().on(Pointer::Tap, "zoomfun", clip_.life(),
                           [this](const platform::PointerEvent& tap) { zoomfun(tap.target); });
   clip_["downbtn"].on(Pointer::Tap, "down_Fun", [this] {
+    if (over_) return;
     game_.sound(Sound::Page);
     panel_.down_Fun();
   });
   clip_["upbtn"].on(Pointer::Tap, "up_Fun", [this] {
+    if (over_) return;
     game_.sound(Sound::Page);
     panel_.up_Fun();
   });
@@ -58,6 +60,7 @@ void PlayScreen::startfun() {
 
 // Links and pickups have no handlers of their own: the tapped object's name decides.
 void PlayScreen::zoomfun(const Clip& tapped) {
+  if (over_) return;
   const std::string& name = tapped.name();
   if (name == "backbtn") {
     followLink(game_.view()->back, Sound::Scene);
@@ -117,6 +120,7 @@ void PlayScreen::subtakeinv(int pickup, int item) {
 
 // A touch on a slot.
 void PlayScreen::downFun(int item) {
+  if (over_) return;
   if (game_.definition().itemUse == ItemUse::Drag) return lift(item);
   dumobj_ = item == dumobj_ ? 0 : item;
   const Item* selected = game_.definition().item(dumobj_);
@@ -158,6 +162,12 @@ void PlayScreen::lift(int item) {
                 refresh();
               }});
   refresh();
+}
+
+void PlayScreen::stop() {
+  over_ = true;
+  leavefun();
+  deselect();
 }
 
 void PlayScreen::leavefun() {
@@ -233,6 +243,7 @@ bool PlayScreen::fires(const Rule& rule, int item) const {
 }
 
 void PlayScreen::upfun(int namestr) {
+  if (over_) return;
   for (const Rule& rule : game_.definition().rules) {
     if (!fires(rule, dumobj_) || (rule.hitArea && *rule.hitArea != namestr)) continue;
     return use(rule);

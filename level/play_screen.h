@@ -17,6 +17,8 @@ class PlayScreen {
 
   // Tries the rules on the selected item, for a touch on the hit area numbered `namestr`.
   void upfun(int namestr);
+  // The escape is over: nothing more is moved, collected, selected or used, and the pager stays.
+  void stop();
   // The game clip has turned to another view: a drag under way ends with its item in its slot.
   void leavefun();
   // 0 while none is.
@@ -68,6 +70,7 @@ class PlayScreen {
   int landing_ = 0;            // its item, which the slot shows only once it lands
   std::unique_ptr<ItemDrag> drag_;
   int lifted_ = 0;  // the item whose copy is dragged or flies back
+  bool over_ = false;
 };
 
 }  // namespace level

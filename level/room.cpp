@@ -48,6 +48,18 @@ int Room::selected() const {
   return game_.playScreen() ? game_.playScreen()->selected() : 0;
 }
 
+void Room::setZoomedIn(bool zoomedIn) const {
+  game_.setZoomedIn(zoomedIn);
+}
+
+void Room::setCamera(const platform::Owner& owner, platform::Callback zoomOut) const {
+  game_.setCamera(owner, std::move(zoomOut));
+}
+
+bool Room::completed() const {
+  return game_.completed();
+}
+
 void Room::goTo(const std::string& label) const {
   game_.clip().gotoAndStop(label);
 }
@@ -62,6 +74,10 @@ void Room::openPage(const std::string& setting) const {
 
 void Room::openAddress(const std::string& address) const {
   game_.openAddress(address);
+}
+
+platform::Network& Room::network() const {
+  return game_.network();
 }
 
 std::string Room::setting(const std::string& name) const {
@@ -136,6 +152,15 @@ void Room::perform(const Action& action) {
       return game_.clip().gotoAndStop(action.name);
     case Action::Verb::Finish:
       return game_.removel();
+    case Action::Verb::ZoomOut:
+      return game_.zoomOut();
+    case Action::Verb::Complete:
+      game_.complete();
+      if (Clip* panel = find(action.name)) {
+        panel->visible = true;
+        panel->gotoAndStop(2);
+      }
+      return;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level/data.h"
+#include "platform/device.h"
 
 namespace level {
 
@@ -37,10 +38,15 @@ class Room {
   // The way out is under way.
   void foreseeEnd() const;
   void goTo(const std::string& label) const;
+  void setZoomedIn(bool zoomedIn) const;
+  void setCamera(const platform::Owner& owner, platform::Callback zoomOut) const;
+  // Since the escape was completed, in this entry to play.
+  bool completed() const;
   // For every object of that name on this frame.
   void setVisible(std::string_view name, bool visible) const;
   void openPage(const std::string& setting) const;
   void openAddress(const std::string& address) const;
+  platform::Network& network() const;
   std::string setting(const std::string& name) const;
 
  private:

@@ -28,6 +28,13 @@ std::optional<Millis> Clock::nextDue() const {
   return std::nullopt;
 }
 
+std::optional<Millis> Clock::nextOnce() const {
+  for (const auto& [due, delay] : delays_) {
+    if (!delay.owner.expired() && delay.period == 0) return due;
+  }
+  return std::nullopt;
+}
+
 bool Clock::tweening() const {
   return std::ranges::any_of(tweens_, [this](const Tween& tween) { return running(tween); });
 }

@@ -28,6 +28,8 @@ class Clock {
              Easing easing = Easing::Out);
 
   std::optional<Millis> nextDue() const;
+  // Of the delays that run once: a repeating one, such as a clock's second, never lets time settle.
+  std::optional<Millis> nextOnce() const;
   bool tweening() const;
 
  private:

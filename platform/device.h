@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,13 +42,27 @@ class Clipboard {
   virtual bool copy(const std::string& text) = 0;
 };
 
+// What a download may take before it counts as failed.
+struct FetchLimits {
+  std::size_t bytes = 256 * 1024;
+  Millis patience = 10'000;  // from the start to the last byte
+  int redirects = 3;
+};
+
 class Network {
  public:
+  using Fetched = std::function<void(std::optional<std::string>)>;
+
   virtual ~Network() = default;
 
   // Reports, between frames and for as long as `owner` lives, whether the address can be reached: once
   // when that is known and then on each change. An empty address counts as reachable and contacts nothing.
   virtual void monitor(const Owner& owner, const std::string& address, std::function<void(bool)> report) = 0;
+  // Downloads the body of an http or https address in the background and hands it over between frames,
+  // once, for as long as `owner` lives: nothing where the address, the answer or the limits fail. An
+  // owner that ends first ends the download.
+  virtual void fetch(const Owner& owner, const std::string& address, const FetchLimits& limits,
+                     Fetched done) = 0;
 };
 
 struct Device {

@@ -78,7 +78,7 @@ std::optional<Millis> Stage::nextWake() const {
 }
 
 bool Stage::busy(Millis horizon) const {
-  const std::optional<Millis> delay = clock_.nextDue();
+  const std::optional<Millis> delay = clock_.nextOnce();
   if (clock_.tweening() || (delay && *delay <= clock_.now() + horizon)) return true;
   const std::vector<Clip*> playing = playingClips();
   return playing.empty() ? stirred_ : !std::ranges::all_of(playing, &Clip::endless);

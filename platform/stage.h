@@ -34,7 +34,7 @@ class Stage {
   void advance(Millis span);
   // When time must next be advanced: now while a tween runs, never while all is still.
   std::optional<Millis> nextWake() const;
-  // Whether an animation that will end is under way, or a delay falls due within `horizon`.
+  // Whether an animation that will end is under way, or a delay that runs once falls due within `horizon`.
   bool busy(Millis horizon) const;
 
   void pointerMove(Point position);

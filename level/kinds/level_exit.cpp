@@ -3,7 +3,7 @@
 namespace level {
 
 Stages LevelExit::stages(const Spelling&) const {
-  ClipStage unlocking{.trigger = trigger::Outside{}, .done = flags, .last = last, .then = {finish()}};
+  ClipStage unlocking{.trigger = trigger::Outside{}, .done = flags, .last = last, .then = then};
   if (form == Form::Item) unlocking.trigger = trigger::ItemRule{.uses = {flags.at(0)}, .hint = hint};
   if (form == Form::Shown) {
     unlocking.trigger = trigger::Watch{flags};
@@ -11,7 +11,7 @@ Stages LevelExit::stages(const Spelling&) const {
   }
   if (form != Form::Tap) return {unlocking};
   return {{.trigger = trigger::Outside{}, .done = flags, .last = 2},
-          {.trigger = trigger::Handle{}, .last = last, .then = {finish()}}};
+          {.trigger = trigger::Handle{}, .last = last, .then = then}};
 }
 
 }  // namespace level

@@ -4,7 +4,7 @@
 
 namespace level {
 
-// Its last frame ends the level.
+// Its last frame ends the level, or does `then` instead: `complete()` for a level that shows its score.
 struct LevelExit {
   enum class Form {
     Tap,     // frame 2 shows once `flags` are set; there a tap on "mc" plays it
@@ -17,6 +17,7 @@ struct LevelExit {
   Flags flags;
   int last;
   std::optional<Hint> hint = {};  // of the item form
+  Actions then = {finish()};
 
   Stages stages(const Spelling&) const;
   void layOut(RoomClip&, std::span<const ClipStage>) const {}

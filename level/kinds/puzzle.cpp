@@ -9,7 +9,8 @@ using platform::Clip;
 using platform::Pointer;
 
 Stages Puzzle::stages(const Spelling&) const {
-  return {{.trigger = trigger::Outside{}, .done = {sets}, .last = last, .then = then}};
+  return {
+      {.trigger = trigger::Outside{}, .done = replays ? Flags{} : Flags{sets}, .last = last, .then = then}};
 }
 
 std::unique_ptr<PuzzleBoard> layOut(const Puzzle& puzzle, Clip& clip) {

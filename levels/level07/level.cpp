@@ -68,15 +68,15 @@ std::vector<PlacedClip> clips() {
        "mash",
        {AssemblyTarget{.sockets = {{"m1", hit(1)}, {"m2", hit(2)}, {"m3", hit(3)}, {"m4", hit(4)}},
                        .last = 2},
-        Puzzle{.kind = SequenceLock{4, {4, 1, 2, 1, 2, 3, 4, 3}, PressLamps{.prefix = "l"}},
-               .needs = {},
-               .sets = opened(1),
-               .last = 20}}},
+        Puzzle{
+            .kind = SequenceLock{4, {4, 1, 2, 1, 2, 3, 4, 3}}, .needs = {}, .sets = opened(1), .last = 20}}},
       {"main1", "app", {ItemTarget{.flag = hit(5), .hint = bubble()}}},
       {"main1", "pat", {Reveal{.watches = {hit(5)}, .last = 13}}},
       {"main1", "gate1", {ItemTarget{.flag = hit(6), .last = 15, .hint = bubble()}}},
 
-      // The fern hollow: the door of eight signs in the rock.
+      // The fern hollow: the door of eight signs in the rock, a lamp lit for each right press in a row. The
+      // other order locks are longer than their buttons are many, and lamps that count only to the buttons
+      // would all be lit before the code is in, so those show a press only by the button's dip.
       {"main2",
        "door",
        {Puzzle{.kind =
@@ -101,20 +101,16 @@ std::vector<PlacedClip> clips() {
       // The birch path: the door of feather and cone.
       {"main4",
        "door",
-       {Puzzle{.kind = SequenceLock{2, {1, 1, 2, 1, 2, 2}, PressLamps{.prefix = "l"}},
-               .needs = {},
-               .sets = opened(3),
-               .last = 15}}},
+       {Puzzle{.kind = SequenceLock{2, {1, 1, 2, 1, 2, 2}}, .needs = {}, .sets = opened(3), .last = 15}}},
 
       // The standing stones: the dial gate, its close-up, and the stump whose pegs wake the caterpillar.
-      // The order locks light a lamp for each right press in a row, so that a press shows it counted.
       {"main5", "stones", {Puzzle{.kind = stoneDials(), .needs = {clue(2)}, .sets = solved(2), .last = 15}}},
       {"zoom3",
        "lock",
        {Puzzle{.kind = stoneDials(), .needs = {clue(2)}, .sets = solved(2), .then = {goTo("main5")}}}},
       {"zoom14",
        "lock",
-       {Puzzle{.kind = SequenceLock{6, {2, 6, 3, 4, 1, 3, 6, 5}, PressLamps{.prefix = "l"}},
+       {Puzzle{.kind = SequenceLock{6, {2, 6, 3, 4, 1, 3, 6, 5}},
                .needs = {},
                .sets = opened(4),
                .starts = {play("worm"), play("b1"), play("b2")},

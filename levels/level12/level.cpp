@@ -130,6 +130,9 @@ Definition level12() {
               {"main2", "web", {ItemTarget{.flag = hit(21), .last = 19, .hint = Hint{}}}},
               {"main2", "cupboard", {Reveal{.watches = {solved(3)}}}},
               {"main2", "peek", {PeekDrawer{PeekDrawer::Form::PlaysThrough}}},
+              // The room's pictures of the box and the book, open once they were opened in their close-ups.
+              {"main2", "woodbox", {Reveal{.watches = {opened(5)}}}},
+              {"main2", "lectern", {Reveal{.watches = {opened(6)}}}},
               {"zoom5",
                "wood",
                {Drawer{opened(5)},

@@ -1,5 +1,6 @@
 #include "platform/desktop/curl_network.h"
 
+#include <iterator>
 #include <utility>
 
 namespace platform::desktop {
@@ -8,6 +9,11 @@ void CurlNetwork::monitor(const Owner& owner, const std::string& address, std::f
   monitors_.push_back({owner.token(), std::move(report),
                        address.empty() ? nullptr : std::make_unique<Probe>(address, wake_)});
   wake_();
+}
+
+void CurlNetwork::fetch(const Owner& owner, const std::string& address, const FetchLimits& limits,
+                        Fetched done) {
+  downloads_.push_back({owner.token(), std::move(done), std::make_unique<Fetch>(address, limits, wake_)});
 }
 
 bool CurlNetwork::takeChange() {
@@ -23,6 +29,21 @@ void CurlNetwork::deliverReports() {
       monitor.report(*reachable);
   }
   monitors_.remove_if([](const Monitor& monitor) { return monitor.owner.expired(); });
+  deliverDownloads();
+}
+
+void CurlNetwork::deliverDownloads() {
+  // Taken out first, since what a download's receiver does may start another or end its owner.
+  std::list<Download> finished;
+  for (auto download = downloads_.begin(); download != downloads_.end();) {
+    const auto next = std::next(download);
+    if (download->owner.expired() || download->fetch->finished())
+      finished.splice(finished.end(), downloads_, download);
+    download = next;
+  }
+  for (Download& download : finished) {
+    if (!download.owner.expired()) download.done(download.fetch->take());
+  }
 }
 
 }  // namespace platform::desktop

@@ -56,8 +56,9 @@ std::optional<Millis> MainLoop::refresh() {
   if (delay && *delay <= clock.now() + setUpDelay && ++framesHeld_ <= mostFramesHeld) return delay;
   framesHeld_ = 0;
   if (!window_.minimized()) show();
-  if (clock.tweening()) nextFrame_ = clock.now() + window_.refreshPeriod();
-  const std::optional<Millis> due = runtime_.stage.nextWake();
+  const bool sharpening = painter_.sharpening();
+  if (clock.tweening() || sharpening) nextFrame_ = clock.now() + window_.refreshPeriod();
+  const std::optional<Millis> due = sharpening ? nextFrame_ : runtime_.stage.nextWake();
   return due ? std::optional(std::max(*due, nextFrame_)) : std::nullopt;
 }
 

@@ -20,6 +20,8 @@ class WindowPainter {
   // `ready` runs between the painting and the showing of a change, which waits for it.
   bool show(const Stage& stage, bool whole = false, const std::function<void()>& ready = {});
   void lookAhead(const Stage& stage) { painter_.lookAhead(stage); }
+  // Whether it must paint again soon, though nothing moves.
+  bool sharpening() const { return painter_.sharpening(); }
 
  private:
   // The window's own pixels, or else an image of the window's size that is kept here.

@@ -19,6 +19,12 @@ Matrix snapped(const Matrix& m) {
   return onlyMoved ? Matrix::translation({std::round(m.e), std::round(m.f)}) : m;
 }
 
+// Shown larger than the art draws it, so that its raster at rest would blur.
+bool enlarged(const Sprite& sprite) {
+  const auto area = [](const Matrix& m) { return std::abs(m.a * m.d - m.b * m.c); };
+  return area(sprite.matrix) > 1.2 * area(sprite.rest);
+}
+
 void clipTo(cairo_t* context, const Rect& box) {
   cairo_rectangle(context, box.x, box.y, box.width, box.height);
   cairo_clip(context);
@@ -111,16 +117,36 @@ std::vector<Painter::Layer> Painter::layersOf(const Stage& stage) {
   const auto rasters = cache_.fetch(sprites);
   const Matrix& toScreen = cache_.toScreen();
   std::vector<Layer> layers;
+  std::map<std::size_t, Matrix> enlarged;
+  sharpening_ = false;
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     if (!rasters[i]) continue;
-    const Sprite& sprite = sprites[i];
-    const Rect atRest = asRect(rasters[i]->box());
+    Sprite sprite = sprites[i];
+    std::shared_ptr<const Raster> raster = rasters[i];
+    // An enlarged picture is shown from its raster at rest while it moves. Once it stands still it is
+    // drawn again where it stands, only the part in sight and at the size shown, and meanwhile the
+    // raster at rest stands in for it.
+    if (paint::enlarged(sprite)) {
+      const auto before = enlarged_.find(sprite.picture->id());
+      const bool still = before != enlarged_.end() && before->second == sprite.matrix;
+      enlarged[sprite.picture->id()] = sprite.matrix;
+      Sprite sharp = sprite;
+      sharp.rest = sprite.matrix;
+      if (const auto drawn = still ? cache_.ifReady(sharp) : nullptr) {
+        raster = drawn;
+        sprite = sharp;
+      } else {
+        sharpening_ = true;
+      }
+    }
+    const Rect atRest = asRect(raster->box());
     const Matrix moved = snapped(toScreen * sprite.matrix * cache_.drawnAt(sprite).inverse());
     const Rect box = asRect(pixelsAround(moved.map(atRest).intersection(toScreen.map(sprite.window))));
     if (!box.empty())
-      layers.push_back({rasters[i], moved * Matrix::translation({atRest.x, atRest.y}), sprite.opacity, box,
+      layers.push_back({raster, moved * Matrix::translation({atRest.x, atRest.y}), sprite.opacity, box,
                         sprite.detail < 1});
   }
+  enlarged_ = std::move(enlarged);
   return layers;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "platform/paint/raster_cache.h"
@@ -29,6 +30,9 @@ class Painter {
   // Starts drawing what the stage expects to show next, if that has changed.
   void lookAhead(const Stage& stage);
 
+  // Whether a picture shown enlarged is still to be drawn sharp at its size: paint again soon.
+  bool sharpening() const { return sharpening_; }
+
   // 32 bits a pixel, 0x00RRGGBB.
   cairo_surface_t* image() const { return image_.get(); }
   // Throws std::runtime_error.
@@ -55,6 +59,8 @@ class Painter {
   Rect screen_;
   std::optional<std::vector<Layer>> painted_;
   std::vector<DrawingPtr> expected_;
+  std::map<std::size_t, Matrix> enlarged_;  // where each enlarged picture stood at the last paint
+  bool sharpening_ = false;
 };
 
 }  // namespace platform::paint

@@ -80,6 +80,16 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
   return rasters;
 }
 
+std::shared_ptr<const Raster> RasterCache::ifReady(const Sprite& sprite) {
+  const Lock lock(mutex_);
+  const EntryPtr entry = want(sprite);
+  if (!entry->started && !std::exchange(entry->queued, true)) {
+    urgent_.emplace_back([this, entry](Lock& held) { start(held, entry, true); });
+    tasksWaiting_.notify_all();
+  }
+  return entry->ready ? entry->raster : nullptr;
+}
+
 void RasterCache::prepare(const std::vector<Sprite>& sprites) {
   const Lock lock(mutex_);
   wantsBeforeWishes_ = wants_;

@@ -25,6 +25,8 @@ class RasterCache {
   // One raster for each sprite at rest. Waits for those that are not ready, but gives null for those
   // that are out of sight.
   std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<Sprite>& sprites);
+  // The raster of a sprite at rest if it is ready; if not, it is started and nothing is given.
+  std::shared_ptr<const Raster> ifReady(const Sprite& sprite);
   // Starts on these, in order and as far as the budget goes, in place of earlier wishes.
   void prepare(const std::vector<Sprite>& sprites);
   // Drops what the budget has no room for and nobody holds.
@@ -46,6 +48,7 @@ class RasterCache {
     std::shared_ptr<Raster> raster = {};
     std::size_t bytes = 0;  // of the raster, kept here since finishing it changes its size off the lock
     bool started = false;
+    bool queued = false;
     bool ready = false;
     int bandsLeft = 0;
     std::uint64_t lastWanted = 0;

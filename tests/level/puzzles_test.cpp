@@ -1,4 +1,6 @@
+#include "level/kinds/puzzle/carriers.h"
 #include "tests/level/workshop.h"
+#include "tools/playtest/answers.h"
 
 #include <algorithm>
 
@@ -20,6 +22,11 @@ class Puzzles : public Workshop {
 
   void enter(const std::string& parts) {
     for (const char part : parts) tap(std::isdigit(part) ? std::string{'N', part} : std::string{part});
+  }
+  std::vector<int> framesOf(int parts) {
+    std::vector<int> shown;
+    for (int part = 1; part <= parts; ++part) shown.push_back(object("N" + std::to_string(part)).frame());
+    return shown;
   }
 
   // The first attempt is the plain answer, which must be refused until the clue has been seen.
@@ -43,6 +50,12 @@ class Puzzles : public Workshop {
 TEST_F(Puzzles, AWrongPressIsNeverAFirstPress) {
   place(SequenceLock{4, {3, 2, 1}}, boxes("N", 1, 4));
   attempt({{"321", true}, {"3321", false}, {"33321", true}, {"3241", false}, {"4321", true}});
+}
+
+// A wrong fifth press starts the order over: what follows it is not the rest of the order.
+TEST_F(Puzzles, AWrongPressLateInALongOrderStartsItOver) {
+  place(SequenceLock{2, {2, 1, 2, 2, 1, 1, 2}}, boxes("N", 1, 2));
+  attempt({{"2122112", true}, {"21222122112", false}, {"212222122112", true}});
 }
 
 TEST_F(Puzzles, AButtonDimsForAMomentWhenPressed) {
@@ -492,6 +505,213 @@ TEST_F(Puzzles, ACycleMovesEachPieceOnAndTheTilesAreKeptUntilTheGameIsEnteredAga
   EXPECT_TRUE(isSet(opened(1)));
   taps({"main1", "zoom1"});
   EXPECT_EQ(object("puz").frame(), 2);
+}
+
+// A line of four places: piece 1 on the first, piece 2 on the last, frame 3 empty.
+TEST_F(Puzzles, APieceMovesOnlyAlongALineIntoAnEmptyPlace) {
+  place(
+      StarSwap{.adj = {{2}, {1, 3}, {2, 4}, {3}}, .start = {1, 3, 3, 2}, .targets = {3, 1, 2, 3}, .empty = 3},
+      boxes("N", 1, 4, "data-length='3'"));
+  attempt(
+      {{"1243", true}, {"4312", true}, {"31243", true}, {"1343", false}, {"2143", false}, {"1234", false}});
+  // Pieces never exchange: piece 1 beside piece 2 stays put when either is moved onto the other.
+  play();
+  taps({"zoom1"});
+  enter("124323");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{3, 1, 2, 3}));
+  tap("N2");
+  EXPECT_TRUE(object("N2").glow.has_value());
+  tap("N3");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{3, 1, 2, 3}));
+  EXPECT_FALSE(object("N2").glow || object("N3").glow);
+}
+
+TEST_F(Puzzles, TheStarMovesItsPiecesWithCarriersAndIsSolvedFromItsStartByTheSolver) {
+  std::string star = boxes("N", 1, 10, "data-length='6'") + box("hide_mc1") + clip("t1", 6) + clip("t2", 6);
+  place(StarSwap{}, star);
+  play();
+  taps({"main2", "main1", "zoom1"});
+  EXPECT_EQ(framesOf(10), (std::vector<int>{6, 6, 6, 6, 6, 1, 2, 3, 4, 5}));
+  // Piece 1 from its corner out to a tip: the carrier shows it on its way, the places wait hidden.
+  tap("N6");
+  tap("N4");
+  EXPECT_TRUE(object("t2").visible);
+  EXPECT_EQ(object("t2").frame(), 1);
+  EXPECT_FALSE(object("N4").visible);
+  tap("N9");  // on the cover while it moves
+  wait(Carriers::duration);
+  EXPECT_FALSE(object("t2").visible || object("hide_mc1").visible);
+  EXPECT_TRUE(object("N4").visible && object("N6").visible);
+  EXPECT_EQ(object("N4").frame(), 1);
+  EXPECT_FALSE(object("N9").glow);
+  const auto& puzzle = std::get<Puzzle>(definition.clips[0].kinds[0]);
+  for (const std::string& part : playtest::answerTo(puzzle, object("lock"))) {
+    tap(part);
+    finger().settle();
+  }
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
+// Level 21's board of six tiles of two pictures, solved by two exchanges anywhere on it.
+TEST_F(Puzzles, AnyTwoTilesExchangeAndATileTouchedTwiceChangesNothing) {
+  place(FreeSwap{.start = {1, 1, 1, 2, 2, 2}, .targets = {2, 1, 2, 1, 2, 1}},
+        boxes("N", 1, 6, "data-length='2'"));
+  attempt({{"1436", true}, {"4163", true}, {"111436", true}, {"14", false}, {"1234", false}});
+  EXPECT_THAT(device.played, testing::Not(testing::Contains("but2")));
+  play();
+  taps({"zoom1"});
+  enter("1");
+  EXPECT_TRUE(object("N1").glow.has_value());
+  enter("1");
+  EXPECT_EQ(framesOf(6), (std::vector<int>{1, 1, 1, 2, 2, 2}));
+  EXPECT_FALSE(object("N1").glow);
+}
+
+TEST_F(Puzzles, ATappedDialPassesOverTheValuesOfTheOthersUpToItsLast) {
+  place(DistinctDialLock{{3, 5, 2, 4}}, boxes("N", 1, 4, "data-length='6'"));
+  attempt({{"3142", true}, {"1234", false}, {"4321", false}});
+  play();
+  taps({"main2", "main1", "zoom1"});
+  enter("3");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{1, 1, 2, 1}));  // untouched dials may agree
+  enter("1");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{3, 1, 2, 1}));
+  // On its last frame a dial stays, and the one tapped below it may join it there.
+  enter("1111");
+  enter("4444");
+  EXPECT_EQ(framesOf(4), (std::vector<int>{6, 1, 2, 6}));
+  EXPECT_THAT(device.played, testing::Contains("but2"));
+}
+
+// Kept dials stand where they were left for as long as the game goes on, and start over once one has
+// gone past its answer, which a dial that never wraps could not reach again.
+TEST_F(Puzzles, KeptDialsStartOverOnlyWhenTheirAnswerIsOutOfReach) {
+  const Shared<std::vector<int>> kept{"parr1", {1, 1, 1, 1}};
+  definition.shared = {kept};
+  place(CycleLock{.targets = {2, 3}, .keeps = kept}, boxes("N", 1, 2, "data-length='4'"));
+  play();
+  taps({"main2", "main1", "zoom1", "N2", "backbtn", "zoom1"});
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 2}));
+  taps({"N1", "N1", "backbtn", "zoom1"});
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 1}));
+  EXPECT_EQ(game().shared()[kept], (std::vector<int>{1, 1, 1, 1}));
+  taps({"N1", "N2", "setbtn", "bck_btn"});  // a new entry to the game forgets them
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 1}));
+  taps({"N1", "backbtn", "zoom1", "N2", "N2"});
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
+TEST_F(Puzzles, APuzzleThatReplaysStartsAfreshOnceSolvedAndIsSolvedAgain) {
+  place(FreeSwap{.start = {1, 2}, .targets = {2, 1}}, boxes("N", 1, 2, "data-length='2'"));
+  auto& puzzle = std::get<Puzzle>(definition.clips[0].kinds[0]);
+  puzzle.replays = true;
+  puzzle.starts = {set(opened(1))};
+  play();
+  taps({"main2", "main1", "zoom1", "N1", "N2"});
+  EXPECT_TRUE(isSet(solved(1)) && isSet(opened(1)));
+  game().data().set(opened(1), false);
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(object("lock").frame(), 1);
+  EXPECT_EQ(framesOf(2), (std::vector<int>{1, 2}));
+  taps({"N1", "N2"});
+  EXPECT_TRUE(isSet(opened(1)));
+}
+
+// Covers taken stay away while the player moves about, and only entering "game" brings them back.
+TEST_F(Puzzles, CoversStayTakenUntilTheGameStartsOverAndTheLastOpensTheLid) {
+  const Shared<std::vector<int>> taken{"parr", {}};
+  definition.shared = {taken};
+  views["zoom1"] += clip("box", 5, boxes("o", 1, 3) + boxes("n", 1, 3, "data-length='2'") + box("mc"));
+  definition.clips = {
+      {"zoom1",
+       "box",
+       {Puzzle{.kind = UncoverPanel{.covers = 3, .keeps = taken}, .needs = {}, .sets = clue(2), .last = 3},
+        CluePanel{.flag = opened(1), .form = CluePanel::Form::MarksTapped, .last = 5}}}};
+  const auto shown = [&] {
+    std::string faces;
+    for (int number = 1; number <= 3; ++number) {
+      const std::string at = std::to_string(number);
+      faces += object("o" + at).visible ? 'o' : char('0' + object("n" + at).frame());
+    }
+    return faces;
+  };
+  play();
+  taps({"zoom1"});
+  taps({"o2", "o3"});
+  EXPECT_EQ(shown(), "o22");
+  EXPECT_EQ(device.played.back(), "but2");
+  EXPECT_FALSE(object("o1").handCursor);
+  taps({"backbtn", "zoom1"});
+  EXPECT_EQ(shown(), "o22");
+  taps({"setbtn", "bck_btn"});
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(shown(), "ooo");
+  EXPECT_TRUE(game().shared()[taken].empty());
+
+  taps({"o3", "o1"});
+  tap("o2");
+  EXPECT_TRUE(isSet(clue(2))) << "the last cover marks the clue at once";
+  EXPECT_EQ(object("box").frame(), 1);
+  finger().settle();
+  EXPECT_EQ(object("box").frame(), 3);
+  EXPECT_FALSE(isSet(opened(1)));
+  taps({"mc"});
+  finger().settle();
+  EXPECT_TRUE(isSet(opened(1)));
+  EXPECT_EQ(object("box").frame(), 5);
+  taps({"setbtn", "bck_btn"});
+  EXPECT_EQ(object("box").frame(), 5) << "an open box never closes again";
+}
+
+// The ring turns its pieces and its empty places together; a piece moves only straight across into an
+// empty place.
+TEST_F(Puzzles, AWheelMovesPiecesOnlyIntoTheEmptyPlaceFacingThem) {
+  views["zoom1"] +=
+      clip("wheel", 2, boxes("M", 1, 3, "data-length='4'") + boxes("N", 1, 3, "data-length='4'") + box("B"));
+  definition.clips = {{"zoom1",
+                       "wheel",
+                       {Puzzle{.kind = WheelSortPuzzle{.targets = {2, 3, 1}, .empty = 4},
+                               .needs = {},
+                               .sets = opened(1),
+                               .last = 2,
+                               .starts = {goTo("main2")}}}}};
+  const auto frames = [&](char prefix) {
+    std::vector<int> all;
+    for (int number = 1; number <= 3; ++number)
+      all.push_back(object(prefix + std::to_string(number)).frame());
+    return all;
+  };
+  using Frames = std::vector<int>;
+  play();
+  taps({"zoom1"});
+  EXPECT_EQ(frames('M'), (Frames{1, 2, 3}));
+  EXPECT_EQ(frames('N'), (Frames{4, 4, 4}));
+  taps({"N1", "M1"});
+  EXPECT_EQ(frames('M'), (Frames{4, 2, 3}));
+  EXPECT_EQ(frames('N'), (Frames{1, 4, 4})) << "a tap on an empty slot moves nothing";
+  EXPECT_FALSE(object("M1").handCursor);
+  taps({"B"});
+  EXPECT_EQ(frames('M'), (Frames{3, 4, 2})) << "the last place's piece comes round to the first";
+  taps({"N1", "M1"});
+  EXPECT_EQ(frames('M'), (Frames{3, 4, 2})) << "nothing moves into a full place or slot";
+  EXPECT_EQ(frames('N'), (Frames{1, 4, 4}));
+  taps({"B", "B", "N1"});
+  EXPECT_EQ(frames('M'), (Frames{1, 2, 3}));
+  EXPECT_EQ(frames('N'), (Frames{4, 4, 4}));
+
+  taps({"M2", "backbtn", "zoom1"});
+  EXPECT_EQ(frames('N'), (Frames{4, 4, 4})) << "an arrangement is not kept";
+
+  taps({"M2", "B", "B", "B", "N2", "B", "B"});
+  EXPECT_EQ(frames('M'), (Frames{2, 3, 1}));
+  taps({"M1", "M2"});
+  EXPECT_FALSE(isSet(opened(1)));
+  tap("M3");
+  EXPECT_TRUE(isSet(opened(1)));
+  finger().settle();
+  EXPECT_EQ(label(), "main2");
+  taps({"main1", "zoom1"});
+  EXPECT_EQ(object("wheel").frame(), 2);
 }
 
 }  // namespace

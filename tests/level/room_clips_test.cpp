@@ -242,6 +242,18 @@ TEST_F(RoomClips, APeekDrawerKeepsNothingAndItsTakenPickupsStayAway) {
   EXPECT_EQ(slots(), (Slots{{1, 1}}));
 }
 
+TEST_F(RoomClips, AHolderLetsEachPickupBeTakenOnceAndTakesNoTapItself) {
+  views["main1"] += clip("shelf", 3, box("object1") + box("object2", "data-frames='3'"));
+  definition.clips = {{"main1", "shelf", {PickupHolder{}}}};
+  play();
+  EXPECT_EQ(object("shelf").frame(), 1) << "a holder rests where it is drawn";
+  EXPECT_FALSE(canTap("object2"));
+  taps({"object1", "main2", "main1"});
+  EXPECT_FALSE(canTap("object1")) << "a taken pickup stays away";
+  EXPECT_FALSE(object("shelf").playing());
+  EXPECT_EQ(slots(), (Slots{{1, 1}}));
+}
+
 // Level 11's Pearls: each drawer stands in the last frame of a clip that an item plays open.
 TEST_F(RoomClips, APeekDrawerInsideAnotherClipsLastFrameWorksAfterItsPlayAndOnReturn) {
   views["main1"] +=

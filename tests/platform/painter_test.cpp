@@ -1,4 +1,5 @@
 #include "platform/paint/painter.h"
+#include <algorithm>
 
 #include <cstring>
 #include <random>
@@ -241,14 +242,23 @@ TEST_F(Painting, TheChangedBoxesAddUpToThePicturePaintedAfresh) {
   for (int step = 0; step < 120; ++step) {
     for (int left = 1 + upTo(2); left > 0; --left)
       changes[upTo(std::size(changes) - 1)](*view.children()[upTo(4)]);
-    const std::vector<PixelBox> boxes = painter.paint(stage);
-    const std::vector<std::uint32_t> image = pixelsOf(painter);
-    for (const PixelBox& box : boxes) {
-      for (int y = box.y; y < box.y + box.height; ++y)
-        std::copy_n(&image[y * width + box.x], box.width, &screen[y * width + box.x]);
-    }
+    // Both as they stand once an enlarged picture is drawn again sharp, which takes a frame or more.
+    const auto paintSharp = [&](Painter& painter,
+                                const std::function<void(const std::vector<PixelBox>&)>& shown) {
+      ASSERT_TRUE(eventually([&] {
+        shown(painter.paint(stage));
+        return !painter.sharpening();
+      }));
+    };
+    paintSharp(painter, [&](const std::vector<PixelBox>& boxes) {
+      const std::vector<std::uint32_t> image = pixelsOf(painter);
+      for (const PixelBox& box : boxes) {
+        for (int y = box.y; y < box.y + box.height; ++y)
+          std::copy_n(&image[y * width + box.x], box.width, &screen[y * width + box.x]);
+      }
+    });
     Painter fresh(width, height);
-    fresh.paint(stage);
+    paintSharp(fresh, [](const std::vector<PixelBox>&) {});
     // Cairo rounds where it samples a turned or scaled picture from the corner of the box in hand.
     ASSERT_LE(largestDifference(screen, pixelsOf(fresh)), 2) << "step " << step;
   }
@@ -268,6 +278,29 @@ TEST_F(Painting, DrawingAheadBeyondTheBudgetAndAcrossResizesNeverShowsTheWrongVi
     if (step % 20 == 0) painter.resize(width, height);
     view.remove();
   }
+}
+
+// A line one unit wide, enlarged twelve times: blurred from the raster at rest while it moves, then drawn
+// again where it stands, so that its middle is solid black across most of its twelve units.
+TEST_F(Painting, AnEnlargedPictureThatStandsStillIsDrawnAgainAtItsSize) {
+  Clip& picture = show(
+      "<g data-name='picture'><rect width='800' height='480' fill='#fff'/>"
+      "<rect x='300' width='1' height='480'/></g>")["picture"];
+  painter.paint(stage);
+  const auto black = [&] {
+    const std::vector<std::uint32_t> pixels = pixelsOf(painter);
+    return std::count(pixels.begin() + height / 2 * width, pixels.begin() + (height / 2 + 1) * width, 0u);
+  };
+  picture.scale = 12;
+  picture.setPosition({400 - 12 * 300.5, 0});
+  painter.paint(stage);
+  EXPECT_LT(black(), 12 * width / 800 / 2);
+  EXPECT_TRUE(painter.sharpening());
+  ASSERT_TRUE(eventually([&] {
+    painter.paint(stage);
+    return !painter.sharpening();
+  }));
+  EXPECT_GE(black(), 12 * width / 800 - 2);
 }
 
 }  // namespace

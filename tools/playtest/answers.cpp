@@ -142,6 +142,78 @@ Numbers presses(const level::AdjacentSwap& puzzle, const platform::Clip& clip) {
   });
 }
 
+// A glowing part is picked; touching it again drops the pick, so the search starts from none.
+Numbers unpicked(const platform::Clip& clip, std::size_t count) {
+  Numbers taps;
+  for (int number = 1; number <= static_cast<int>(count); ++number) {
+    if (clip[level::partName(number)].glow) taps.push_back(number);
+  }
+  return taps;
+}
+
+Numbers after(Numbers first, const Numbers& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+// A piece goes to an empty place that a line joins it to.
+Numbers presses(const level::StarSwap& puzzle, const platform::Clip& clip) {
+  const std::size_t places = puzzle.adj.size();
+  const Numbers start = framesOfParts(clip, places);
+  const auto empty = [&](int frame) { return frame >= puzzle.empty; };
+  Numbers goal = puzzle.targets;
+  std::ranges::transform(goal, goal.begin(), [&](int frame) { return std::min(frame, puzzle.empty); });
+  Numbers from = start;
+  std::ranges::transform(from, from.begin(), [&](int frame) { return std::min(frame, puzzle.empty); });
+  return after(unpicked(clip, places), search(from, goal, [&](const Numbers& pieces, auto next) {
+                 for (int place = 1; place <= std::ssize(pieces); ++place) {
+                   if (empty(pieces[place - 1])) continue;
+                   for (const int other : puzzle.adj[place - 1]) {
+                     if (!empty(pieces[other - 1])) continue;
+                     Numbers moved = pieces;
+                     std::swap(moved[place - 1], moved[other - 1]);
+                     next(std::move(moved), {place, other});
+                   }
+                 }
+               }));
+}
+
+// Any two tiles exchange.
+Numbers presses(const level::FreeSwap& puzzle, const platform::Clip& clip) {
+  const std::size_t tiles = puzzle.start.size();
+  Numbers shown = framesOfParts(clip, tiles);
+  Numbers taps = unpicked(clip, tiles);
+  // Each swap puts one tile right, taking its picture from a wrong tile further on.
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    if (shown[tile] == puzzle.targets[tile]) continue;
+    for (std::size_t other = tile + 1; other < tiles; ++other) {
+      if (shown[other] != puzzle.targets[tile] || shown[other] == puzzle.targets[other]) continue;
+      std::swap(shown[tile], shown[other]);
+      taps.insert(taps.end(), {static_cast<int>(tile) + 1, static_cast<int>(other) + 1});
+      break;
+    }
+  }
+  return taps;
+}
+
+// The fewest taps, since each passes over the values that the others show.
+Numbers presses(const level::DistinctDialLock& lock, const platform::Clip& clip) {
+  const std::size_t dials = lock.targets.size();
+  Numbers lasts;
+  for (int dial = 1; dial <= std::ssize(lock.targets); ++dial)
+    lasts.push_back(clip[level::partName(dial)].length());
+  return search(framesOfParts(clip, dials), lock.targets, [&](const Numbers& shown, auto next) {
+    for (std::size_t dial = 0; dial < dials; ++dial) {
+      Numbers moved = shown;
+      do {
+        ++moved[dial];
+      } while (moved[dial] < lasts[dial] && std::ranges::count(moved, moved[dial]) > 1);
+      moved[dial] = std::min(moved[dial], lasts[dial]);
+      if (moved != shown) next(std::move(moved), {static_cast<int>(dial) + 1});
+    }
+  });
+}
+
 // Moves the pieces round a cycle, one way or, to undo a press, the other.
 Numbers turned(const Numbers& tiles, const std::vector<int>& cycle, bool back) {
   const std::size_t length = cycle.size();
@@ -194,6 +266,44 @@ Names presses(const level::CycleShift& puzzle, const platform::Clip& clip) {
     }
   }
   return {};
+}
+
+// Every cover still in place.
+Names presses(const level::UncoverPanel& panel, const platform::Clip& clip) {
+  Names taps;
+  for (int number = 1; number <= panel.covers; ++number) {
+    if (clip[level::UncoverPanel::cover(number)].visible) taps.push_back(level::UncoverPanel::cover(number));
+  }
+  return taps;
+}
+
+// Takes back each piece that sits in the wrong slot, then turns each slot's piece before it and pushes it
+// out, turning the ring first wherever the place before a slot is not empty.
+Names presses(const level::WheelSortPuzzle& puzzle, const platform::Clip& clip) {
+  const int count = static_cast<int>(puzzle.targets.size());
+  Numbers ring;
+  for (int number = 1; number <= count; ++number)
+    ring.push_back(clip[level::WheelSortPuzzle::place(number)].frame());
+  Numbers slots = framesOfParts(clip, puzzle.targets.size());
+  Names taps;
+  const auto turn = [&] {
+    std::ranges::rotate(ring, ring.end() - 1);
+    taps.emplace_back(level::WheelSortPuzzle::turn);
+  };
+  for (int slot = 0; slot < count; ++slot) {
+    if (slots[slot] == puzzle.empty || slots[slot] == puzzle.targets[slot]) continue;
+    while (ring[slot] != puzzle.empty) turn();
+    std::swap(ring[slot], slots[slot]);
+    taps.push_back(level::partName(slot + 1));
+  }
+  for (int slot = 0; slot < count; ++slot) {
+    if (slots[slot] != puzzle.empty) continue;
+    if (std::ranges::find(ring, puzzle.targets[slot]) == ring.end()) return {};
+    while (ring[slot] != puzzle.targets[slot]) turn();
+    std::swap(ring[slot], slots[slot]);
+    taps.push_back(level::WheelSortPuzzle::place(slot + 1));
+  }
+  return taps;
 }
 
 }  // namespace

@@ -85,9 +85,11 @@ class Bench {
     row("a frame of an animation, 95th percentile", frames_.percentile(95), "ms", "16");
     row("a frame of a drag, 95th percentile", drags_.percentile(95), "ms", "16");
     row("a frame of a drag, at worst", drags_.percentile(100), "ms", "33");
+    if (!zooms_.samples.empty())
+      row("a frame of a zooming scene, at worst", zooms_.percentile(100), "ms", "33");
     row("resident memory, at its peak", peakResidentMebibytes(), "MiB", "120");
     if (!verbose) return;
-    for (const Series* series : {&titles_, &views_, &frames_, &drags_}) {
+    for (const Series* series : {&titles_, &views_, &frames_, &drags_, &zooms_}) {
       for (const auto& [millis, where] : series->samples) {
         if (millis > series->goal)
           out_ << "  over " << series->goal << " ms: " << millis << " ms in " << where << '\n';
@@ -172,10 +174,21 @@ class Bench {
     });
     if (where() == before) {
       if (drew) frames_.samples.emplace_back(millis, where());
+      if (drew && zooming()) zooms_.samples.emplace_back(millis, where());
       return;
     }
     onArrival.samples.emplace_back(millis, where());
     std::this_thread::sleep_for(pauseInView);
+  }
+
+  // Whether the view on show is a scene whose picture zooms.
+  bool zooming() {
+    const level::GameClip* game = playthrough_.game().level();
+    const level::View* view = game ? game->view() : nullptr;
+    if (!view) return false;
+    return std::ranges::any_of(game->definition().clips, [&](const level::PlacedClip& placed) {
+      return placed.view == view->label && std::holds_alternative<level::SceneZoom>(placed.kinds.front());
+    });
   }
 
   // At the pace of a display, since drawing ahead goes on between the frames.
@@ -238,6 +251,7 @@ class Bench {
   Series views_{33};
   Series frames_{16};
   Series drags_{16};
+  Series zooms_{33};
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,21 @@ class HeadlessDevice : public platform::Sound,
     std::erase_if(monitors_, [](const auto& monitor) { return monitor.first.expired(); });
     monitors_.emplace_back(owner.token(), std::move(report));
   }
+  // Contacts nothing: a test answers it, or it stays unanswered.
+  void fetch(const platform::Owner& owner, const std::string& address, const platform::FetchLimits& limits,
+             Fetched done) override {
+    std::erase_if(fetches, [](const Download& download) { return download.owner.expired(); });
+    fetches.push_back({owner.token(), address, limits, std::move(done)});
+  }
+  // Answers the oldest download that is still wanted; false when there is none.
+  bool answer(const std::optional<std::string>& body) {
+    std::erase_if(fetches, [](const Download& download) { return download.owner.expired(); });
+    if (fetches.empty()) return false;
+    const Download download = fetches.front();
+    fetches.erase(fetches.begin());
+    download.done(body);
+    return true;
+  }
   void reportReachable(bool reachable) const {
     for (const auto& [owner, report] : std::vector(monitors_)) {
       if (!owner.expired()) report(reachable);
@@ -49,6 +65,13 @@ class HeadlessDevice : public platform::Sound,
   std::map<Channel, std::string> looping;
   std::vector<std::string> opened;
   std::string clipboard;
+  struct Download {
+    platform::Owner::Token owner;
+    std::string address;
+    platform::FetchLimits limits;
+    Fetched done;
+  };
+  std::vector<Download> fetches;
 
  private:
   Channel lastChannel_ = 0;

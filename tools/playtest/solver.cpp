@@ -6,6 +6,7 @@
 #include "level/names.h"
 #include "level/stages.h"
 #include "tools/playtest/answers.h"
+#include "tools/playtest/maze_path.h"
 
 namespace playtest {
 
@@ -35,7 +36,7 @@ Solver::Moves Solver::next() {
 
   if (Moves moves = collect(*game); !moves.empty()) return moves;
   for (const level::PlacedClip& placed : definition_.clips) {
-    if (placed.view != game->view()->label) continue;
+    if (placed.view != game->view()->label && !definition_.panel(placed.view)) continue;
     if (Moves moves = operate(*game, placed); !moves.empty()) return moves;
   }
   return wander(*game);
@@ -67,6 +68,32 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   if (const auto* lock = std::get_if<level::SharedComboLock>(&placed.kinds.front());
       lock && lock->part == level::SharedComboLock::Part::Dial)
     return turn(game, placed, *lock);
+  // The score panel leads on to the end; the offer is declined.
+  if (std::holds_alternative<level::ScorePanel>(placed.kinds.front())) {
+    if (!clip->shown() || clip->frame() == 1) return {};
+    return tapFirstOf({placed.name + (clip->frame() == 2 ? ".con" : ".N")});
+  }
+  // Each hot spot is looked into once a visit; zoomed in, the others of the scene get a step first.
+  if (const auto* camera = std::get_if<level::SceneZoom>(&placed.kinds.front())) {
+    if (game.zoomedIn()) {
+      return tried_.insert(placed.name + "@in").second ? Moves{}
+                                                       : tapFirstOf({placed.name + '.' + camera->back});
+    }
+    for (int number = 1; number <= std::ssize(camera->spots); ++number) {
+      const std::string spot = placed.name + '.' + level::SceneZoom::spot(number);
+      if (playthrough_.finger().canTap(spot) && tried_.insert(spot).second)
+        return {"tap " + spot, "wait 700"};
+    }
+    return {};
+  }
+  if (const auto* maze = std::get_if<level::DragMaze>(&placed.kinds.front()))
+    return game.data()[maze->sets] ? Moves{} : threadMaze(*clip, *maze);
+  // Of the switches that share an order, one that takes the step that the order stands at.
+  if (const auto* lock = std::get_if<level::SharedSequenceLock>(&placed.kinds.front())) {
+    const int step = game.room().shared()[lock->counter];
+    if (clip->frame() != 2 || std::ranges::find(lock->accepts, step) == lock->accepts.end()) return {};
+    return tapFirstOf({placed.name + ".mc"});
+  }
   const std::vector<level::ClipStage> stages = level::stagesOf(placed);
   const auto stage = std::ranges::find(stages, clip->frame(), &level::ClipStage::rest);
   if (stage == stages.end()) return {};
