@@ -17,14 +17,18 @@ using namespace level;
 
 namespace {
 
-// The four candle dials of the bank, shared with the three boxes that they open.
+// The four candle dials of the bank and the lever's stop, which the three boxes read.
 const std::vector<std::string> candleDials = {"dial1", "dial2", "dial3", "dial4"};
+const std::string leverStop = PuzzleState::counter().name;
 
-// A teak box that opens while the bank shows its combination.
-SharedComboLock box(std::vector<int> combination, Flag flag, int last) {
+// A teak box that opens while the bank shows its four rings and the lever stands at its stop.
+SharedComboLock box(std::vector<int> rings, int stop, Flag flag, int last) {
+  std::vector<std::string> positions = candleDials;
+  positions.push_back(leverStop);
+  rings.push_back(stop);
   return {.part = SharedComboLock::Part::Box,
-          .positions = candleDials,
-          .combination = std::move(combination),
+          .positions = std::move(positions),
+          .combination = std::move(rings),
           .flag = flag,
           .last = last};
 }
@@ -50,7 +54,6 @@ Definition level17() {
                {"zoom11", {opened(12)}},
                {"zoom16", {opened(13)}},
                {"zoom19", {clue(3)}}},
-      .data = {.opens = 20},
       .puzzles = {.numbered = {std::vector<int>(16, 1)}},
   };
   std::vector<SharedStart> dials;
@@ -146,8 +149,8 @@ Definition level17() {
               {"zoom13",
                "lock",
                {lock(SequenceLock{.buttons = 3, .code = {3, 1, 3, 2, 1, 2}}, {clue(5)}, 5, 10)}},
-              {"zoom14", "box", {box({1, 4, 2, 3}, opened(3), 5)}},
-              {"zoom15", "box", {box({3, 1, 4, 2}, opened(2), 9)}},
+              {"zoom14", "box", {box({1, 4, 2, 3}, 24, opened(3), 5)}},
+              {"zoom15", "box", {box({3, 1, 4, 2}, 18, opened(2), 9)}},
 
               // The keeper's chamber: the keeper, the little chest, the moth lock.
               {"main5", "man", {ItemTarget{.flag = hit(1), .last = 16, .hint = Hint{}}}},
@@ -167,15 +170,21 @@ Definition level17() {
               {"main6", "socket", {Reveal{.watches = {hit(6)}}}},
               {"main6", "crescentlid", holderAfar(opened(4), 3)},
               {"main6", "zoom21", {HotSpotHide{{taken(3)}}}},
-              {"zoom20", "rod", {ItemTarget{.flag = hit(6), .last = 25}}},
-              {"zoom21", "box", {box({2, 3, 1, 4}, opened(4), 5)}},
+              // Fitted, the lever rests pointing down and turns a quarter at each pull: left, up,
+              // right, and down again.
+              {"zoom20",
+               "rod",
+               {SharedComboLock{.part = SharedComboLock::Part::Lever,
+                                .positions = {leverStop},
+                                .flag = hit(6),
+                                .last = 6,
+                                .stops = {12, 18, 24}}}},
+              {"zoom21", "box", {box({2, 3, 1, 4}, 12, opened(4), 5)}},
               // Nothing stops the bank: it serves all three boxes.
               {"zoom22",
                "bank",
-               {SharedComboLock{.part = SharedComboLock::Part::Dial,
-                                .positions = candleDials,
-                                .combination = {4, 4, 4, 4},
-                                .flag = opened(20)}}},
+               {SharedComboLock{
+                   .part = SharedComboLock::Part::Dial, .positions = candleDials, .sounds = true}}},
 
               // The matchbox's tray and the paper's folds.
               {"iner1", "slide", {Drawer{.flag = opened(9), .form = Drawer::Form::Flip, .last = 40}}},

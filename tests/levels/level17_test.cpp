@@ -61,4 +61,39 @@ INSTANTIATE_TEST_SUITE_P(Locks, Level17SplitClue,
                                          SplitClue{"zoom6", flamePieces, flameAnswer, "Clue3_saw"},
                                          SplitClue{"zoom6", flamePieces, flameAnswer, "open14"}));
 
+// The three boxes in one visit, without a page between them: the bank starts its dials over each time
+// that no closed box can be reached from where they stand.
+TEST(Level17, OpensTheThreeBoxesInOneVisit) {
+  platform::ArtLibrary art{app::gameFiles()};
+  playtest::Playthrough playthrough(art);
+  playthrough.memory.files["level17/escape17.json"] =
+      R"({"saved": "saved", "currentlabel": "main6", "obj_hit6": true})";
+  playthrough.start();
+  playtest::enterLevel(playthrough, 17);
+  playtest::Finger finger = playthrough.finger();
+  finger.taps({"continue_btn"});
+  const auto isOpen = [&](int box) { return playthrough.game().level()->data()[level::opened(box)]; };
+  const auto dials = [&] {
+    std::vector<int> frames;
+    for (const char* dial : {"mc1", "mc2", "mc3", "mc4"})
+      frames.push_back(playthrough.game().level()->clip().find(dial)->frame());
+    return frames;
+  };
+  const std::vector<int> atRest = {1, 1, 1, 1};
+
+  finger.taps({"zoom22", "mc1", "mc2", "mc2", "mc4", "mc4", "mc4", "backbtn", "zoom20", "rod.mc", "backbtn",
+               "zoom21", "box.mc"});
+  EXPECT_TRUE(isOpen(4)) << "the crescent box, at 2 3 1 4 and the first stop";
+  finger.taps({"backbtn", "zoom22"});
+  EXPECT_EQ(dials(), atRest);
+  finger.taps({"mc2", "mc2", "mc2", "mc3", "mc4", "mc4", "backbtn", "zoom20", "rod.mc", "rod.mc", "backbtn",
+               "main9", "main4", "zoom14", "box.mc"});
+  EXPECT_TRUE(isOpen(3)) << "the round box, at 1 4 2 3 and the third stop";
+  finger.taps({"backbtn", "main9", "main6", "zoom22"});
+  EXPECT_EQ(dials(), atRest);
+  finger.taps({"mc1", "mc1", "mc3", "mc3", "mc3", "mc4", "backbtn", "zoom20", "rod.mc", "rod.mc", "rod.mc",
+               "backbtn", "main9", "main4", "zoom15", "box.mc"});
+  EXPECT_TRUE(isOpen(2)) << "the star box, at 3 1 4 2 and, past the rest, the second stop";
+}
+
 }  // namespace
