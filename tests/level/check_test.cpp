@@ -153,6 +153,24 @@ TEST_F(Check, NamesWhatTheBanksAndLeversOfBoxesLack) {
                                             "level 90, zoom1, stray: serves no box"));
 }
 
+// A lit lamp for each step of the code, and a count with a face for each press up to its target.
+TEST_F(Check, NamesTheLampsAndCountsThatButtonsLack) {
+  definition.items.clear();
+  views["zoom1"] += clip("order", 5, boxes("N", 1, 2) + clip("l1", 2) + clip("l2", 2)) +
+                    clip("tally", 5, boxes("N", 1, 2) + clip("c1", 2) + clip("c2", 2));
+  definition.clips = {
+      {"zoom1",
+       "order",
+       {Puzzle{.kind = SequenceLock{.buttons = 2, .code = {1, 2, 1}, .lamps = PressLamps{"l"}},
+               .needs = {},
+               .sets = solved(1)}}},
+      {"zoom1", "tally", {Puzzle{.kind = PressCounter{{1, 2}}, .needs = {}, .sets = solved(2)}}}};
+  writeArt();
+  EXPECT_THAT(check(art, definition),
+              testing::UnorderedElementsAre("level 90, zoom1, order: lacks its part l3 on frame 1",
+                                            "level 90, zoom1, tally: c2 has fewer than 3 faces"));
+}
+
 // A panel's pickup is placed, and an item that only a find shows needs none.
 TEST_F(Check, CountsAPanelsPickupsAndAFindsPictureAsPlaced) {
   definition.items.resize(3);
