@@ -107,13 +107,68 @@ TEST_F(Check, NamesWhatTheSharedLocksCountersAndHintsLack) {
       {"zoom1", "pipe", {ItemTarget{.flag = hit(1), .hint = Hint{.areas = {"hit1", "hit"}}}}}};
   writeArt();
   EXPECT_THAT(check(art, definition),
-              testing::UnorderedElementsAre("level 90, zoom1, dial: mc must have exactly 6 frames",
+              testing::UnorderedElementsAre("level 90, zoom1, dial: serves no box",
+                                            "level 90, zoom1, dial: mc must have exactly 6 frames",
                                             "level 90, zoom1, box: pos is no shared value",
                                             "level 90, zoom1, doll: gives a value twice",
                                             "level 90, zoom1, doll: N1 has fewer than 4 faces",
                                             "level 90, zoom1, doll: N2 has fewer than 4 faces",
                                             "level 90, zoom1, flow: has more buttons than counts",
                                             "level 90, zoom1, pipe: lacks its part hit on frame 1"));
+}
+
+// A bank's dials need faces for the most that a box wants of them; a lever wants a handle and its stops in
+// order, and like the bank it must serve a box.
+TEST_F(Check, NamesWhatTheBanksAndLeversOfBoxesLack) {
+  definition.items.resize(1);
+  definition.shared = {Shared<int>{"d1", 1}, Shared<int>{"d2", 1}, Shared<int>{"stop", 0}};
+  views["zoom1"] += box("object1") + clip("bank", 1, boxes("mc", 1, 2, "data-length='3'")) +
+                    clip("rod", 9, box("hit1")) + clip("stray", 5, box("hit1") + box("mc")) +
+                    clip("chest", 3, box("mc"));
+  definition.rules = {{1, "zoom1", "rod", hit(1)}, {1, "zoom1", "stray", hit(2)}};
+  using Lock = SharedComboLock;
+  definition.clips = {
+      {"zoom1", "bank", {Lock{.part = Lock::Part::Dial, .positions = {"d1", "d2"}}}},
+      {"zoom1",
+       "rod",
+       {Lock{.part = Lock::Part::Lever, .positions = {"stop"}, .flag = hit(1), .last = 4, .stops = {8, 6}}}},
+      {"zoom1",
+       "stray",
+       {Lock{.part = Lock::Part::Lever, .positions = {"lever"}, .flag = hit(2), .last = 2, .stops = {4}}}},
+      {"zoom1",
+       "chest",
+       {Lock{.part = Lock::Part::Box,
+             .positions = {"d1", "d2", "stop"},
+             .combination = {2, 4, 6},
+             .flag = opened(1),
+             .last = 3}}}};
+  writeArt();
+  EXPECT_THAT(check(art, definition),
+              testing::UnorderedElementsAre("level 90, zoom1, bank: mc2 has fewer than 4 faces",
+                                            "level 90, zoom1, rod: must have 7 frames",
+                                            "level 90, zoom1, rod: has no handle mc",
+                                            "level 90, zoom1, rod: wants stops past its resting frame, each "
+                                            "after the one before",
+                                            "level 90, zoom1, stray: lever is no shared value",
+                                            "level 90, zoom1, stray: serves no box"));
+}
+
+// A lit lamp for each step of the code, and a count with a face for each press up to its target.
+TEST_F(Check, NamesTheLampsAndCountsThatButtonsLack) {
+  definition.items.clear();
+  views["zoom1"] += clip("order", 5, boxes("N", 1, 2) + clip("l1", 2) + clip("l2", 2)) +
+                    clip("tally", 5, boxes("N", 1, 2) + clip("c1", 2) + clip("c2", 2));
+  definition.clips = {
+      {"zoom1",
+       "order",
+       {Puzzle{.kind = SequenceLock{.buttons = 2, .code = {1, 2, 1}, .lamps = PressLamps{"l"}},
+               .needs = {},
+               .sets = solved(1)}}},
+      {"zoom1", "tally", {Puzzle{.kind = PressCounter{{1, 2}}, .needs = {}, .sets = solved(2)}}}};
+  writeArt();
+  EXPECT_THAT(check(art, definition),
+              testing::UnorderedElementsAre("level 90, zoom1, order: lacks its part l3 on frame 1",
+                                            "level 90, zoom1, tally: c2 has fewer than 3 faces"));
 }
 
 // A panel's pickup is placed, and an item that only a find shows needs none.

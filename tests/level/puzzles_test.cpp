@@ -157,6 +157,18 @@ TEST_F(Puzzles, LitLampsCountTheRightPressesInARow) {
   EXPECT_TRUE(isSet(solved(1)));
 }
 
+// A code longer than its buttons has a lamp for each step.
+TEST_F(Puzzles, LitLampsGoAsFarAsTheCodeNotTheButtons) {
+  place(SequenceLock{.buttons = 2, .code = {2, 1, 2}, .lamps = PressLamps{"l"}},
+        boxes("N", 1, 2) + clip("l1", 2) + clip("l2", 2) + clip("l3", 2));
+  play();
+  taps({"main2", "main1", "zoom1", "N2", "N1"});
+  EXPECT_EQ(object("l3").frame(), 1);
+  tap("N2");
+  EXPECT_EQ(object("l3").frame(), 2);
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
 TEST_F(Puzzles, APlayedLampHoldsInputAndComesToRestDark) {
   place(SequenceLock{.buttons = 2, .code = {2, 1}, .lamps = PressLamps{"M", PressLamps::Played}},
         boxes("N", 1, 2) + clip("M1", 25) + clip("M2", 25));
@@ -328,6 +340,17 @@ TEST_F(Puzzles, TilesExchangeOnlyWithANeighbourOfThePickAndSilently) {
 TEST_F(Puzzles, CountersWantTheirCountsInAnyOrderAndNoneOfAButtonThatWantsNone) {
   place(PressCounter{{0, 2, 1}}, boxes("N", 1, 3));
   attempt({{"223", true}, {"2213", false}, {"322", true}, {"2223", false}, {"232", true}});
+}
+
+TEST_F(Puzzles, ACountersFiguresShowThePressesOfTheirButtonsInOneShowing) {
+  place(PressCounter{{1, 2}}, boxes("N", 1, 2) + clip("c2", 4));
+  play();
+  taps({"main2", "main1", "zoom1", "N2"});
+  EXPECT_EQ(object("c2").frame(), 2);
+  taps({"N1", "backbtn", "zoom1"});
+  EXPECT_EQ(object("c2").frame(), 1) << "a showing starts the counts over";
+  taps({"N2", "N2", "N2"});
+  EXPECT_EQ(object("c2").frame(), 4);
 }
 
 // The counter's solved picture is the frame where it waits after its sockets: it plays nothing, sends the

@@ -65,8 +65,10 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
     return game.data()[panel->flag] || clip->frame() != 1 ? Moves{} : tapFirstOf({placed.name + ".mc"});
   if (const auto* drawer = std::get_if<level::PeekDrawer>(&placed.kinds.front()))
     return peek(game, *drawer, *clip);
+  // A fitted lever is pulled; one not yet fitted waits for its item below.
   if (const auto* lock = std::get_if<level::SharedComboLock>(&placed.kinds.front());
-      lock && lock->part == level::SharedComboLock::Part::Dial)
+      lock && (lock->part == level::SharedComboLock::Part::Dial ||
+               (lock->part == level::SharedComboLock::Part::Lever && clip->frame() != 1)))
     return turn(game, placed, *lock);
   // The score panel leads on to the end; the offer is declined.
   if (std::holds_alternative<level::ScorePanel>(placed.kinds.front())) {
@@ -176,17 +178,82 @@ Solver::Moves Solver::dragOnto(level::GameClip& game, const level::PlacedClip& p
   return {"drag pos" + std::to_string(game.inventory().getspace(rule.item)) + ' ' + onto};
 }
 
-// Turns the dials of a shared lock to its combination, once a visit: a dial past it stays there.
+namespace {
+
+using Served = level::SharedComboLock::Served;
+
+const platform::Drawing* drawingOf(const platform::Drawing& drawing, const std::string& name) {
+  if (drawing.name == name) return &drawing;
+  for (const platform::DrawingPtr& child : drawing.children) {
+    if (const platform::Drawing* found = drawingOf(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A box whose pickups have all been taken is wanted no more.
+bool wanted(level::GameClip& game, const Served& box) {
+  const platform::Drawing* drawing = drawingOf(*game.art().frames.at(box.box->view), box.box->name);
+  if (!drawing) return true;
+  const std::vector<std::string> names = level::namesIn(*drawing);
+  return std::ranges::none_of(names, [&](const std::string& name) {
+    const std::optional<int> pickup = level::pickupNumber(name);
+    return pickup && game.data()[level::taken(*pickup)];
+  });
+}
+
+// Whether a box's other positions than the lever's stand at its combination already.
+bool readyButForLever(level::GameClip& game, const Served& box, const std::string& lever) {
+  const auto& lock = std::get<level::SharedComboLock>(box.box->kinds.front());
+  for (std::size_t index = 0; index < lock.positions.size(); ++index) {
+    const int shown = game.room().shared()[level::SharedComboLock::position(lock.positions[index])];
+    if (lock.positions[index] != lever && shown != lock.combination[index]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Turns the dials or the lever of a shared lock once a visit, to a closed box that they can still reach:
+// one whose prize is wanted, else any, since opening it lets the dials start over.
 Solver::Moves Solver::turn(level::GameClip& game, const level::PlacedClip& placed,
                            const level::SharedComboLock& lock) {
-  if (game.data()[lock.flag] || !tried_.insert(placed.name).second) return {};
+  if ((lock.flag && lock.part == level::SharedComboLock::Part::Dial && game.data()[*lock.flag]) ||
+      !tried_.insert(placed.name).second)
+    return {};
+  const auto shown = [&](std::size_t index) {
+    return game.room().shared()[level::SharedComboLock::position(lock.positions[index])];
+  };
+  const bool lever = lock.part == level::SharedComboLock::Part::Lever;
+  const auto reaches = [&](const Served& box) {
+    if (game.data()[box.flag]) return false;
+    if (lever) return readyButForLever(game, box, lock.positions.front());
+    for (std::size_t index = 0; index < lock.positions.size(); ++index) {
+      if (shown(index) > box.wants[index]) return false;
+    }
+    return true;
+  };
+  const std::vector<Served> boxes = lock.serves(definition_);
+  auto aim =
+      std::ranges::find_if(boxes, [&](const Served& box) { return reaches(box) && wanted(game, box); });
+  if (aim == boxes.end()) aim = std::ranges::find_if(boxes, reaches);
+  if (aim == boxes.end()) return {};
+
   Moves moves;
-  for (std::size_t index = 0; index < lock.positions.size() && index < lock.combination.size(); ++index) {
-    const std::string dial = placed.name + '.' + lock.dial(index);
-    const Clip* shown = game.clip().find(placed.name)->child(lock.dial(index));
-    for (int frame = shown ? shown->frame() : lock.combination[index]; frame < lock.combination[index];
-         ++frame)
-      moves.push_back("tap " + dial);
+  if (lever) {
+    // Round from rest through each stop, a pull at a time, each played out before the next.
+    std::vector<int> round = {0};
+    round.insert(round.end(), lock.stops.begin(), lock.stops.end());
+    const auto at = [&](int stop) { return std::ranges::find(round, stop) - round.begin(); };
+    const auto pulls = (at(aim->wants.front()) - at(shown(0)) + std::ssize(round)) % std::ssize(round);
+    for (std::ptrdiff_t pull = 0; pull < pulls; ++pull) {
+      moves.push_back("tap " + placed.name + ".mc");
+      moves.push_back("settle");
+    }
+    return moves;
+  }
+  for (std::size_t index = 0; index < lock.positions.size(); ++index) {
+    for (int frame = shown(index); frame < aim->wants[index]; ++frame)
+      moves.push_back("tap " + placed.name + '.' + lock.dial(index));
   }
   return moves;
 }

@@ -10,29 +10,35 @@ using platform::Clip;
 
 class PressCount : public PuzzleBoard {
  public:
-  explicit PressCount(const PressCounter& counter) : counter_(counter), pressed_(counter.counts.size(), 0) {}
+  PressCount(const PressCounter& counter, Clip& clip)
+      : counter_(counter), clip_(clip), pressed_(counter.counts.size(), 0) {}
 
   Response tap(Clip& button) override {
     const std::optional<int> number = partNumber(button, 1, std::ssize(pressed_));
     if (!number) return {};
-    ++pressed_[*number - 1];
+    const int presses = ++pressed_[*number - 1];
+    if (Clip* count = clip_.child(PressCounter::count(*number))) count->gotoAndStop(presses + 1);
     return {.sound = Sound::Button, .answered = pressed_ == counter_.counts};
   }
 
  private:
   const PressCounter& counter_;
+  Clip& clip_;
   std::vector<int> pressed_;
 };
 
 }  // namespace
 
-std::unique_ptr<PuzzleBoard> PressCounter::layOut(Clip&) const {
-  return std::make_unique<PressCount>(*this);
+std::unique_ptr<PuzzleBoard> PressCounter::layOut(Clip& clip) const {
+  return std::make_unique<PressCount>(*this, clip);
 }
 
 void PressCounter::check(KindCheck& check) const {
   check.require(!check.clip().child(partName(static_cast<int>(counts.size()) + 1)),
                 "has more buttons than counts");
+  for (int number = 1; number <= std::ssize(counts); ++number) {
+    if (check.clip().child(count(number))) check.requireFaces(count(number), counts[number - 1] + 1);
+  }
 }
 
 }  // namespace level

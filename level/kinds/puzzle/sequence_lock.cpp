@@ -47,7 +47,7 @@ class SequenceBoard : public PuzzleBoard {
       if (Clip* lamp = clip_.child(lock_.lamp(pressed))) lamp->gotoAndPlay(2);
       return;
     }
-    for (int number = 1; number <= lock_.buttons; ++number) {
+    for (int number = 1; number <= lock_.lampCount(); ++number) {
       if (entry_.count() == 0 || number == entry_.count()) {
         if (Clip* lamp = clip_.child(lock_.lamp(number))) lamp->gotoAndStop(entry_.count() == 0 ? 1 : 2);
       }
@@ -68,14 +68,14 @@ std::unique_ptr<PuzzleBoard> SequenceLock::layOut(Clip& clip) const {
 Parts SequenceLock::parts() const {
   Parts parts;
   for (int number = 1; number <= buttons; ++number) parts.touched.push_back(button(number));
-  for (int number = 1; lamps && number <= buttons; ++number) parts.shown.push_back(lamp(number));
+  for (int number = 1; number <= lampCount(); ++number) parts.shown.push_back(lamp(number));
   return parts;
 }
 
 void SequenceLock::check(KindCheck& check) const {
   if (!lamps) return;
   const int faces = lamps->form == PressLamps::Lit ? 2 : std::max(lamps->input.on.value_or(2), 2);
-  for (int number = 1; number <= buttons; ++number) check.requireFaces(lamp(number), faces);
+  for (int number = 1; number <= lampCount(); ++number) check.requireFaces(lamp(number), faces);
 }
 
 }  // namespace level

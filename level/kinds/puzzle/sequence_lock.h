@@ -9,7 +9,8 @@ namespace level {
 struct PressLamps {
   enum Form {
     Played,  // each press plays the lamp of its button from frame 2, once round to frame 1
-    Lit,     // two frames: the first so many lamps are lit for so many right presses in a row
+    Lit,     // two frames: the first so many lamps are lit for so many right presses in a row, one lamp
+             // for each step of the code
   };
 
   std::string prefix;
@@ -31,6 +32,11 @@ struct SequenceLock {
 
   std::string button(int number) const { return prefix + std::to_string(number); }
   std::string lamp(int number) const { return lamps->prefix + std::to_string(number); }
+  // A played lamp for each button; a lit one for each step of the code, which may repeat a button.
+  int lampCount() const {
+    if (!lamps) return 0;
+    return lamps->form == PressLamps::Lit ? static_cast<int>(code.size()) : buttons;
+  }
 };
 
 }  // namespace level
