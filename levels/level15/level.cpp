@@ -156,6 +156,8 @@ Definition level15() {
               {"main2", "zoom6", {HotSpotHide{.when = {taken(1)}}}},
               {"main2", "zoom1", {HotSpotHide{.when = {taken(7)}}}},
               {"main2", "zoom3", {HotSpotHide{.when = {taken(46)}}}},
+              {"main2", "rock", {Reveal{.watches = {hit(5)}}}},
+              {"main2", "glint", {Reveal{.watches = {taken(46)}}}},
               {"zoom1", "ston", {ItemTarget{.flag = hit(5), .last = 30}}},
               {"zoom3", "holder", {PickupHolder{}}},
               {"zoom6", "holder", {PickupHolder{}}},
@@ -190,6 +192,7 @@ Definition level15() {
                        .sets = solved(3),
                        .last = 15}}},
               {"main6", "planks1", {PickupHolder{}}},
+              {"main6", "arms", {Reveal{.watches = {hit(7)}}}},
               {"zoom14", "oct", {ItemTarget{.flag = hit(7), .last = 25, .then = {set(clue(5))}}}},
 
               // The egg court: the egg, the eye stone, the shell, the paper, the brazier, the sign.
@@ -197,6 +200,7 @@ Definition level15() {
               {"main7", "eyestone", {Reveal{.watches = {solved(5)}}}},
               {"main7", "shell", {PickupHolder{}}},
               {"main7", "scrap", {PickupHolder{}}},
+              {"main7", "coals", {Reveal{.watches = {hit(28)}}}},
               {"main7", "trail", {PromoLink{.setting = "links.level15Sibling", .sound = Sound::Page}}},
               {"zoom13", "lock", {returning(CycleLock{.targets = {4, 2, 4, 1}}, {clue(4)}, 4, "main7")}},
               {"zoom15", "lock", {returning(CycleLock{.targets = {4, 1, 2, 3}}, {clue(5)}, 5, "main7")}},
