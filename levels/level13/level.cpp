@@ -27,6 +27,11 @@ Puzzle dials(std::vector<int> targets, Condition clues, int solves, std::vector<
           .starts = {goTo(std::move(scene))}};
 }
 
+// A ring that flashes round a button on every press, right or wrong, so a press is seen to land.
+PressLamps pressGlow(std::string prefix) {
+  return {.prefix = std::move(prefix), .form = PressLamps::Played, .input = {2, 10}};
+}
+
 Puzzle buttons(SequenceLock lock, Flag clue, int solves, std::vector<int> removes, std::string scene) {
   return {.kind = std::move(lock),
           .needs = {std::move(clue)},
@@ -209,8 +214,13 @@ Definition level13() {
               {"main1", "waking1", {Reveal{.watches = {hit(34)}}}},
               {"zoom1",
                "lock",
-               {Puzzle{.kind = SequenceLock{4, {4, 3, 1, 2}}, .needs = {}, .sets = opened(13), .last = 2},
-                Puzzle{.kind = SequenceLock{.buttons = 4, .code = {2, 3, 4, 1}, .prefix = "M"},
+               {Puzzle{.kind = SequenceLock{.buttons = 4, .code = {4, 3, 1, 2}, .lamps = pressGlow("L")},
+                       .needs = {},
+                       .sets = opened(13),
+                       .last = 2},
+                Puzzle{.kind =
+                           SequenceLock{
+                               .buttons = 4, .code = {2, 3, 4, 1}, .lamps = pressGlow("K"), .prefix = "M"},
                        .needs = {},
                        .sets = opened(14),
                        .last = 3,
@@ -265,7 +275,10 @@ Definition level13() {
                                 .last = 8}}},
               {"zoom13",
                "lock",
-               {buttons(SequenceLock{2, {1, 2, 2, 1, 1, 2, 1, 2, 1, 1}}, clue(5), 5, {7}, "main4")}},
+               {buttons(
+                   SequenceLock{
+                       .buttons = 2, .code = {1, 2, 2, 1, 1, 2, 1, 2, 1, 1}, .lamps = pressGlow("L")},
+                   clue(5), 5, {7}, "main4")}},
 
               // The shrine: the picture and the offering box.
               {"main5", "offering", {drawer(5)}},
