@@ -41,10 +41,13 @@ Puzzle buttons(SequenceLock lock, Flag clue, int solves, std::vector<int> remove
           .starts = {goTo(std::move(scene))}};
 }
 
-// A skull that takes the feather; the last of the four to take it wakes them all.
+// A skull that takes the feather, and thinks of it when tapped empty-handed; the last of the four to take it
+// wakes them all.
 std::vector<Kind> skull(int use) {
-  return {ItemTarget{
-      .flag = hit(use), .last = 20, .then = {when({hit(34), hit(35), hit(36), hit(37)}, set(clue(1)))}}};
+  return {ItemTarget{.flag = hit(use),
+                     .last = 20,
+                     .hint = Hint{},
+                     .then = {when({hit(34), hit(35), hit(36), hit(37)}, set(clue(1)))}}};
 }
 
 Rule feather(std::string at, std::string target, int use) {
@@ -257,7 +260,7 @@ Definition level13() {
               {"zoom11", "mas", {ItemTarget{.flag = hit(3), .last = 10, .then = {set(clue(4))}}}},
 
               // The totem walk: the locked gate, the suitcase and a cubby in a totem.
-              {"main4", "gate", {ItemTarget{.flag = hit(23), .last = 5}}},
+              {"main4", "gate", {ItemTarget{.flag = hit(23), .last = 5, .hint = Hint{}}}},
               {"main4", "suitcase", {Reveal{.watches = {solved(5)}}}},
               {"main4", "cubby", {drawer(7)}},
               {"zoom12",
