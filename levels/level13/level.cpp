@@ -291,7 +291,7 @@ Definition level13() {
               // The rock face: the dry pipe, the bucket's niche and the grove's door.
               {"main6",
                "pipe",
-               {ItemTarget{.flag = hit(31), .last = 35, .hint = Hint{.areas = {"hit1", "hit"}}}}},
+               {ItemTarget{.flag = hit(31), .last = 35, .hint = Hint{.areas = {"hit1", "hit", "mound"}}}}},
               {"main6", "niche", {Reveal{.watches = {solved(7)}, .last = 10}}},
               {"main6", "grovedoor", {drawer(1)}},
               {"main6", "waking3", {Reveal{.watches = {hit(36)}}}},
