@@ -27,6 +27,11 @@ Puzzle dials(std::vector<int> targets, Condition clues, int solves, std::vector<
           .starts = {goTo(std::move(scene))}};
 }
 
+// A ring that flashes round a button on every press, right or wrong, so a press is seen to land.
+PressLamps pressGlow(std::string prefix) {
+  return {.prefix = std::move(prefix), .form = PressLamps::Played, .input = {2, 10}};
+}
+
 Puzzle buttons(SequenceLock lock, Flag clue, int solves, std::vector<int> removes, std::string scene) {
   return {.kind = std::move(lock),
           .needs = {std::move(clue)},
@@ -36,10 +41,13 @@ Puzzle buttons(SequenceLock lock, Flag clue, int solves, std::vector<int> remove
           .starts = {goTo(std::move(scene))}};
 }
 
-// A skull that takes the feather; the last of the four to take it wakes them all.
+// A skull that takes the feather, and thinks of it when tapped empty-handed; the last of the four to take it
+// wakes them all.
 std::vector<Kind> skull(int use) {
-  return {ItemTarget{
-      .flag = hit(use), .last = 20, .then = {when({hit(34), hit(35), hit(36), hit(37)}, set(clue(1)))}}};
+  return {ItemTarget{.flag = hit(use),
+                     .last = 20,
+                     .hint = Hint{},
+                     .then = {when({hit(34), hit(35), hit(36), hit(37)}, set(clue(1)))}}};
 }
 
 Rule feather(std::string at, std::string target, int use) {
@@ -209,8 +217,13 @@ Definition level13() {
               {"main1", "waking1", {Reveal{.watches = {hit(34)}}}},
               {"zoom1",
                "lock",
-               {Puzzle{.kind = SequenceLock{4, {4, 3, 1, 2}}, .needs = {}, .sets = opened(13), .last = 2},
-                Puzzle{.kind = SequenceLock{.buttons = 4, .code = {2, 3, 4, 1}, .prefix = "M"},
+               {Puzzle{.kind = SequenceLock{.buttons = 4, .code = {4, 3, 1, 2}, .lamps = pressGlow("L")},
+                       .needs = {},
+                       .sets = opened(13),
+                       .last = 2},
+                Puzzle{.kind =
+                           SequenceLock{
+                               .buttons = 4, .code = {2, 3, 4, 1}, .lamps = pressGlow("K"), .prefix = "M"},
                        .needs = {},
                        .sets = opened(14),
                        .last = 3,
@@ -247,7 +260,7 @@ Definition level13() {
               {"zoom11", "mas", {ItemTarget{.flag = hit(3), .last = 10, .then = {set(clue(4))}}}},
 
               // The totem walk: the locked gate, the suitcase and a cubby in a totem.
-              {"main4", "gate", {ItemTarget{.flag = hit(23), .last = 5}}},
+              {"main4", "gate", {ItemTarget{.flag = hit(23), .last = 5, .hint = Hint{}}}},
               {"main4", "suitcase", {Reveal{.watches = {solved(5)}}}},
               {"main4", "cubby", {drawer(7)}},
               {"zoom12",
@@ -265,7 +278,10 @@ Definition level13() {
                                 .last = 8}}},
               {"zoom13",
                "lock",
-               {buttons(SequenceLock{2, {1, 2, 2, 1, 1, 2, 1, 2, 1, 1}}, clue(5), 5, {7}, "main4")}},
+               {buttons(
+                   SequenceLock{
+                       .buttons = 2, .code = {1, 2, 2, 1, 1, 2, 1, 2, 1, 1}, .lamps = pressGlow("L")},
+                   clue(5), 5, {7}, "main4")}},
 
               // The shrine: the picture and the offering box.
               {"main5", "offering", {drawer(5)}},
@@ -275,7 +291,7 @@ Definition level13() {
               // The rock face: the dry pipe, the bucket's niche and the grove's door.
               {"main6",
                "pipe",
-               {ItemTarget{.flag = hit(31), .last = 35, .hint = Hint{.areas = {"hit1", "hit"}}}}},
+               {ItemTarget{.flag = hit(31), .last = 35, .hint = Hint{.areas = {"hit1", "hit", "mound"}}}}},
               {"main6", "niche", {Reveal{.watches = {solved(7)}, .last = 10}}},
               {"main6", "grovedoor", {drawer(1)}},
               {"main6", "waking3", {Reveal{.watches = {hit(36)}}}},
