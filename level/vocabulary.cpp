@@ -35,4 +35,19 @@ std::vector<View> mapOf(Map map) {
   return views;
 }
 
+Puzzle lockInPlace(Board kind, Condition needs, int number, int last, std::vector<int> removes) {
+  return {.kind = std::move(kind),
+          .needs = std::move(needs),
+          .sets = solved(number),
+          .removes = std::move(removes),
+          .last = last};
+}
+
+std::vector<AssemblyTarget::Socket> socketRun(int first, int last) {
+  std::vector<AssemblyTarget::Socket> all;
+  for (int socket = first; socket <= last; ++socket)
+    all.push_back({"s" + std::to_string(socket), hit(socket)});
+  return all;
+}
+
 }  // namespace level

@@ -22,6 +22,11 @@ std::vector<Kind> holderAfar(Flag open, int pickup);
 // A close-up's prize as its scene shows it: shut away on frame 1, in sight on 2, and gone on 3.
 std::vector<Kind> untilTaken(Flag shown, int pickup);
 
+// A lock that opens where it stands and keeps its prize on its open frame `last`.
+Puzzle lockInPlace(Board kind, Condition needs, int number, int last, std::vector<int> removes = {});
+// The sockets "s<first>" to "s<last>" of a panel, each filled by the rule that sets its `hit`.
+std::vector<AssemblyTarget::Socket> socketRun(int first, int last);
+
 // A level's map: the scenes "main1" to "main<scenes>", the clues that some of them show, and then the
 // close-ups and inspect views.
 struct Map {

@@ -17,15 +17,6 @@ using namespace level;
 
 namespace {
 
-// A lock that opens where it stands and keeps its prize on its open frame.
-Puzzle lock(Board kind, Condition needs, int number, int last, std::vector<int> removes = {}) {
-  return {.kind = std::move(kind),
-          .needs = std::move(needs),
-          .sets = solved(number),
-          .removes = std::move(removes),
-          .last = last};
-}
-
 // One rule for each hollow of a panel, in the order in which they fill.
 void fill(std::vector<Rule>& rules, int item, const std::string& at, const std::string& target, int first,
           int last) {
@@ -34,15 +25,8 @@ void fill(std::vector<Rule>& rules, int item, const std::string& at, const std::
   }
 }
 
-std::vector<AssemblyTarget::Socket> sockets(int first, int last) {
-  std::vector<AssemblyTarget::Socket> all;
-  for (int socket = first; socket <= last; ++socket)
-    all.push_back({"s" + std::to_string(socket), hit(socket)});
-  return all;
-}
-
 AssemblyTarget panel(int first, int last, int opened) {
-  return {.sockets = sockets(first, last), .delay = 200, .last = opened};
+  return {.sockets = socketRun(first, last), .delay = 200, .last = opened};
 }
 
 std::vector<Rule> rules() {
@@ -134,10 +118,12 @@ std::vector<PlacedClip> clips() {
   std::vector<PlacedClip> all = {
       // The lawn: the bough, the birdbox, the sundial, the honesty box, the violet box.
       {"zoom1", "wood", {ItemTarget{.flag = hit(13), .last = 47, .hint = Hint{}}}},
-      {"zoom2", "lock", {lock(CycleLock{.targets = {8, 5, 11}}, {clue(1)}, 1, 10)}},
-      {"zoom3", "lock", {lock(SequenceLock{.buttons = 2, .code = {2, 1, 2, 2, 1, 1, 2}}, {clue(2)}, 2, 10)}},
+      {"zoom2", "lock", {lockInPlace(CycleLock{.targets = {8, 5, 11}}, {clue(1)}, 1, 10)}},
+      {"zoom3",
+       "lock",
+       {lockInPlace(SequenceLock{.buttons = 2, .code = {2, 1, 2, 2, 1, 1, 2}}, {clue(2)}, 2, 10)}},
       {"zoom4", "coin", {panel(31, 33, 10)}},
-      {"zoom5", "lock", {lock(CycleLock{.targets = {8, 6, 9}}, {clue(3)}, 3, 7)}},
+      {"zoom5", "lock", {lockInPlace(CycleLock{.targets = {8, 6, 9}}, {clue(3)}, 3, 7)}},
 
       // The potting yard: the green door, the drain hole, the chest, the cupboard, the leaves, the pot,
       // the red tin.
@@ -157,9 +143,9 @@ std::vector<PlacedClip> clips() {
       {"main3", "box", {panel(34, 36, 5)}},
       {"zoom11",
        "lock",
-       {lock(AdjacentSwap{.adj = {{2, 4, 5}, {1, 3, 4, 5}, {2, 4, 5}, {1, 2, 3}, {1, 2, 3}},
-                          .targets = {5, 1, 2, 3, 4}},
-             {clue(4)}, 4, 10, {8})}},
+       {lockInPlace(AdjacentSwap{.adj = {{2, 4, 5}, {1, 3, 4, 5}, {2, 4, 5}, {1, 2, 3}, {1, 2, 3}},
+                                 .targets = {5, 1, 2, 3, 4}},
+                    {clue(4)}, 4, 10, {8})}},
       {"zoom12", "bush", {Drawer{.flag = opened(4), .last = 8}}},
       // Behind the cabinet's doors: the moss buttons over the leaves, then the violet box's lid.
       {"zoom13",
@@ -186,7 +172,7 @@ std::vector<PlacedClip> clips() {
       {"zoom20", "bottle", {Drawer{.flag = opened(5), .last = 15}}},
       {"zoom21",
        "lock",
-       {lock(SequenceLock{.buttons = 6, .code = {4, 1, 2, 5, 6, 3}}, {clue(6)}, 6, 10, {14})}},
+       {lockInPlace(SequenceLock{.buttons = 6, .code = {4, 1, 2, 5, 6, 3}}, {clue(6)}, 6, 10, {14})}},
       {"zoom23", "jug", {Drawer{.flag = opened(6), .last = 10}}},
       {"zoom24",
        "lock",
@@ -197,7 +183,7 @@ std::vector<PlacedClip> clips() {
                .starts = {goTo("main5")}}}},
       {"main5", "beds", {Reveal{.watches = {solved(5)}, .last = 10}}},
       {"zoom25", "beds", {Reveal{.watches = {solved(5)}, .last = 10}}},
-      {"zoom26", "lock", {lock(CycleLock{.targets = {4, 3, 3, 1}}, {clue(7)}, 7, 10)}},
+      {"zoom26", "lock", {lockInPlace(CycleLock{.targets = {4, 3, 3, 1}}, {clue(7)}, 7, 10)}},
 
       // The gate: the gate itself, the niche's wheel, the tulip box, the ladybird box.
       {"main6",
@@ -212,8 +198,8 @@ std::vector<PlacedClip> clips() {
                .sets = solved(9),
                .last = 2,
                .starts = {goTo("main6")}}}},
-      {"zoom27", "lock", {lock(CycleLock{.targets = {7, 2, 4, 6}}, {clue(8)}, 8, 17)}},
-      {"zoom30", "lock", {lock(CycleLock{.targets = {3, 4, 1, 2}}, {clue(10)}, 10, 8)}},
+      {"zoom27", "lock", {lockInPlace(CycleLock{.targets = {7, 2, 4, 6}}, {clue(8)}, 8, 17)}},
+      {"zoom30", "lock", {lockInPlace(CycleLock{.targets = {3, 4, 1, 2}}, {clue(10)}, 10, 8)}},
 
       // The two carried papers.
       {"iner1", "panel", {CluePanel{.flag = clue(4), .form = CluePanel::Form::MarksTapped, .last = 5}}},

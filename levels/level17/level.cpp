@@ -33,15 +33,6 @@ SharedComboLock box(std::vector<int> rings, int stop, Flag flag, int last) {
           .last = last};
 }
 
-// A lock that opens where it stands and keeps what it held on its open frame.
-Puzzle lock(Board kind, Condition needs, int number, int last, std::vector<int> removes = {}) {
-  return {.kind = std::move(kind),
-          .needs = std::move(needs),
-          .sets = solved(number),
-          .removes = std::move(removes),
-          .last = last};
-}
-
 }  // namespace
 
 Definition level17() {
@@ -106,7 +97,9 @@ Definition level17() {
               {"main1", "zoom2", {HotSpotHide{{taken(6)}}}},
               {"main1", "zoom5", {HotSpotHide{{taken(1)}}}},
               {"zoom1", "drawer", {Drawer{.flag = opened(1), .form = Drawer::Form::Flip, .last = 11}}},
-              {"zoom2", "lock", {lock(SequenceLock{.buttons = 4, .code = {2, 4, 1, 3}}, {clue(2)}, 2, 13)}},
+              {"zoom2",
+               "lock",
+               {lockInPlace(SequenceLock{.buttons = 4, .code = {2, 4, 1, 3}}, {clue(2)}, 2, 13)}},
               {"zoom4",
                "lock",
                {Puzzle{.kind = CycleLock{.targets = {4, 5, 5, 4, 3, 2, 2, 3}},
@@ -121,7 +114,8 @@ Definition level17() {
               {"main2", "zoom6", {HotSpotHide{{taken(21)}}}},
               {"zoom6",
                "lock",
-               {lock(CycleLock{.targets = {4, 7, 2, 5}, .enter = true}, {clue(3), opened(14)}, 3, 14, {7})}},
+               {lockInPlace(CycleLock{.targets = {4, 7, 2, 5}, .enter = true}, {clue(3), opened(14)}, 3, 14,
+                            {7})}},
 
               // The candle shrine: the six candles, the diamond stone, the moth on the shelf.
               {"main3", "candles", {Reveal{.watches = {hit(9)}}}},
@@ -148,7 +142,7 @@ Definition level17() {
               {"main4", "zoom15", {HotSpotHide{{taken(2)}}}},
               {"zoom13",
                "lock",
-               {lock(SequenceLock{.buttons = 3, .code = {3, 1, 3, 2, 1, 2}}, {clue(5)}, 5, 10)}},
+               {lockInPlace(SequenceLock{.buttons = 3, .code = {3, 1, 3, 2, 1, 2}}, {clue(5)}, 5, 10)}},
               {"zoom14", "box", {box({1, 4, 2, 3}, 24, opened(3), 5)}},
               {"zoom15", "box", {box({3, 1, 4, 2}, 18, opened(2), 9)}},
 
@@ -157,7 +151,7 @@ Definition level17() {
               {"main5", "chestlid", holderAfar(solved(6), 24)},
               {"main5", "mothlock", {Reveal{.watches = {solved(4)}}}},
               {"main5", "zoom18", {HotSpotHide{{taken(24)}}}},
-              {"zoom18", "lock", {lock(CycleLock{.targets = {2, 9, 5, 3}}, {clue(6)}, 6, 14)}},
+              {"zoom18", "lock", {lockInPlace(CycleLock{.targets = {2, 9, 5, 3}}, {clue(6)}, 6, 14)}},
               {"zoom23",
                "lock",
                {Puzzle{.kind = CycleLock{.targets = {2, 3, 4, 1}},

@@ -16,15 +16,6 @@ using namespace level;
 
 namespace {
 
-// A lock that opens where it stands and shows its prize on its last frame.
-Puzzle lock(Board kind, Condition needs, int number, int last, std::vector<int> removes = {}) {
-  return {.kind = std::move(kind),
-          .needs = std::move(needs),
-          .sets = solved(number),
-          .removes = std::move(removes),
-          .last = last};
-}
-
 // A lock whose box stands apart: once solved it sends the player back to the scene, where the box is open.
 // Its dials stay where they were left, in the shared list `keeps`.
 Puzzle returning(std::vector<int> dials, Flag clue, int number, const char* scene, int keeps,
@@ -35,13 +26,6 @@ Puzzle returning(std::vector<int> dials, Flag clue, int number, const char* scen
           .removes = std::move(removes),
           .last = 2,
           .starts = {goTo(scene)}};
-}
-
-std::vector<AssemblyTarget::Socket> sockets(int first, int last) {
-  std::vector<AssemblyTarget::Socket> all;
-  for (int socket = first; socket <= last; ++socket)
-    all.push_back({"s" + std::to_string(socket), hit(socket)});
-  return all;
 }
 
 // The pot and the nest take their items into the first free socket, whichever pickup each came from.
@@ -90,7 +74,7 @@ std::vector<PlacedClip> clips() {
       {"main1", "zoom1", {HotSpotHide{{taken(5)}}}},
       {"main1", "zoom4", {HotSpotHide{{taken(2)}}}},
       {"zoom1", "drawer", {Drawer{.flag = opened(1)}}},
-      {"zoom4", "lock", {lock(CycleLock{.targets = {3, 2, 4, 5}}, {clue(1)}, 1, 10)}},
+      {"zoom4", "lock", {lockInPlace(CycleLock{.targets = {3, 2, 4, 5}}, {clue(1)}, 1, 10)}},
       {"zoom5", "wat", {ItemTarget{.flag = hit(10), .last = 10, .hint = Hint{}, .then = {set(clue(6))}}}},
 
       // The yard gate: the gate, the squirrel, the feed bin, the acorn chest, the hen house, the pots.
@@ -108,16 +92,16 @@ std::vector<PlacedClip> clips() {
       {"zoom6", "drawer", {Drawer{.flag = opened(2)}}},
       {"zoom7",
        "lock",
-       {lock(CycleLock{.targets = {11, 5, 12, 13}, .enter = true, .keeps = PuzzleState::list(2)}, {clue(2)},
-             2, 13)}},
+       {lockInPlace(CycleLock{.targets = {11, 5, 12, 13}, .enter = true, .keeps = PuzzleState::list(2)},
+                    {clue(2)}, 2, 13)}},
       {"zoom8",
        "lock",
-       {lock(
+       {lockInPlace(
            CycleLock{.targets = {2, 1, 2, 2, 1, 1, 1, 2, 1, 2, 2, 1, 2, 2, 2}, .keeps = PuzzleState::list(1)},
            {clue(3)}, 3, 14)}},
       {"zoom9",
        "pot",
-       {AssemblyTarget{.sockets = sockets(25, 28), .delay = 200, .last = 5, .then = {set(clue(9))}}}},
+       {AssemblyTarget{.sockets = socketRun(25, 28), .delay = 200, .last = 5, .then = {set(clue(9))}}}},
 
       // The woodshed: the hatchet, the bench drawer, the crate, the horseshoe box.
       {"main3", "axe", {PickupHolder{}}},
@@ -140,9 +124,9 @@ std::vector<PlacedClip> clips() {
       {"main4", "sign2", {PromoLink{"links.level18Sibling2"}}},
       {"main4", "sign3", {PromoLink{"links.level18Sibling3"}}},
       {"zoom15", "drawer", {Drawer{.flag = opened(5), .last = 8}}},
-      {"zoom16", "lock", {lock(CycleLock{.targets = {7, 4, 5, 6}}, {clue(5)}, 5, 13)}},
+      {"zoom16", "lock", {lockInPlace(CycleLock{.targets = {7, 4, 5, 6}}, {clue(5)}, 5, 13)}},
       {"zoom17", "ant", {ItemTarget{.flag = hit(13), .last = 40, .hint = Hint{}, .then = {set(clue(8))}}}},
-      {"zoom18", "chic", {AssemblyTarget{.sockets = sockets(21, 24), .delay = 200, .last = 10}}},
+      {"zoom18", "chic", {AssemblyTarget{.sockets = socketRun(21, 24), .delay = 200, .last = 10}}},
 
       // The barn: the ant box, the fish chest, the flower box, the sheaf box.
       {"main5", "zoom19", {HotSpotHide{{taken(25)}}}},
@@ -152,11 +136,15 @@ std::vector<PlacedClip> clips() {
       {"main5", "box", {Reveal{.watches = {solved(6)}}}},
       // The enamel sign on the barn wall opens the maker's own site.
       {"main5", "maker", {PromoLink{"links.makerSite", Sound::Page}}},
-      {"zoom19", "lock", {lock(SequenceLock{.buttons = 2, .code = {1, 2, 1, 1, 2, 1}}, {clue(8)}, 8, 12)}},
+      {"zoom19",
+       "lock",
+       {lockInPlace(SequenceLock{.buttons = 2, .code = {1, 2, 1, 1, 2, 1}}, {clue(8)}, 8, 12)}},
       {"zoom20", "lock", {returning({7, 15, 2, 11}, clue(6), 6, "main5", 4)}},
       {"zoom21", "box", {Reveal{.watches = {solved(6)}, .last = 11}}},
-      {"zoom22", "lock", {lock(CycleLock{.targets = {5, 8, 2, 6}}, {clue(9)}, 9, 13)}},
-      {"zoom23", "lock", {lock(CycleLock{.targets = {4, 3, 8, 5}}, {clue(7), opened(6)}, 7, 10, {14, 16})}},
+      {"zoom22", "lock", {lockInPlace(CycleLock{.targets = {5, 8, 2, 6}}, {clue(9)}, 9, 13)}},
+      {"zoom23",
+       "lock",
+       {lockInPlace(CycleLock{.targets = {4, 3, 8, 5}}, {clue(7), opened(6)}, 7, 10, {14, 16})}},
 
       // The orchard: the peg rack's crate, the green-apple box, the insect hotel.
       {"main6", "crate", {Reveal{.watches = {solved(10)}}}},
@@ -176,7 +164,7 @@ std::vector<PlacedClip> clips() {
       {"zoom28", "box", {Reveal{.watches = {solved(11)}, .last = 12}}},
       {"zoom29",
        "bug",
-       {AssemblyTarget{.sockets = sockets(5, 9), .delay = 200, .last = 40, .then = {set(clue(3))}}}},
+       {AssemblyTarget{.sockets = socketRun(5, 9), .delay = 200, .last = 40, .then = {set(clue(3))}}}},
 
       // The papers: the folded one, and the two scrolls, each with half of the sheaf box's ears.
       {"iner2", "panel", {CluePanel{.flag = clue(10), .form = CluePanel::Form::MarksTapped}}},
