@@ -28,24 +28,24 @@ Stages AssemblyTarget::stages(const Spelling&) const {
 }
 
 void AssemblyTarget::layOut(RoomClip& room, std::span<const ClipStage> own) const {
-  room.clip().onFrame(own.front().rest, [this, &room] {
-    for (const Socket& socket : sockets) {
-      Clip* clip = room.clip().child(socket.clip);
-      if (!clip) continue;
-      room.holdInput(*clip, {2, clip->length() - 1});
-      clip->onFrame(clip->length(), [clip] { clip->stop(); });
-      if (room.data()[socket.flag]) clip->gotoAndStop(clip->length());
-    }
-  });
-  // Sockets drawn on the last frame too show there as filled when the target is shown again done; one
-  // still playing its fill ends by itself, and with it the input that it holds.
-  if (own.front().rest == last) return;
-  room.clip().onFrame(last, [this, &room] {
+  // A filled socket that is still playing its fill ends by itself, and with it the input that it holds.
+  const auto showFilled = [this, &room] {
     for (const Socket& socket : sockets) {
       Clip* clip = room.clip().child(socket.clip);
       if (clip && room.data()[socket.flag] && !clip->playing()) clip->gotoAndStop(clip->length());
     }
+  };
+  room.clip().onFrame(own.front().rest, [this, &room, showFilled] {
+    for (const Socket& socket : sockets) {
+      if (Clip* clip = room.clip().child(socket.clip)) {
+        room.holdInput(*clip, {2, clip->length() - 1});
+        clip->onFrame(clip->length(), [clip] { clip->stop(); });
+      }
+    }
+    showFilled();
   });
+  // Sockets drawn on the last frame too show there as filled when the target is shown again done.
+  if (own.front().rest != last) room.clip().onFrame(last, showFilled);
 }
 
 Parts AssemblyTarget::parts() const {

@@ -23,6 +23,12 @@ bool partsShow(const Clip& clip, const std::vector<int>& frames) {
   return true;
 }
 
+void showParts(Clip& clip, const std::vector<int>& frames) {
+  for (int number = 1; number <= std::ssize(frames); ++number) {
+    if (Clip* part = clip.child(partName(number))) part->gotoAndStop(frames[number - 1]);
+  }
+}
+
 std::vector<std::string> numberedParts(int first, std::ptrdiff_t last) {
   std::vector<std::string> names;
   for (int number = first; number <= last; ++number) names.push_back(partName(number));

@@ -54,6 +54,8 @@ struct RegisteredBoard {
 std::optional<int> partNumber(const platform::Clip& part, int first, std::ptrdiff_t last);
 // Whether parts "N1".. show these frames.
 bool partsShow(const platform::Clip& clip, const std::vector<int>& frames);
+// Stops those of parts "N1".. that the art has on these frames.
+void showParts(platform::Clip& clip, const std::vector<int>& frames);
 std::vector<std::string> numberedParts(int first, std::ptrdiff_t last);
 // Tiles "N1" to "N<tiles>", each of which can show every piece, and an answer that is an arrangement of
 // the pieces.

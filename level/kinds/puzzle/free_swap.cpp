@@ -45,9 +45,7 @@ class FreeSwapBoard : public PuzzleBoard {
 }  // namespace
 
 std::unique_ptr<PuzzleBoard> FreeSwap::layOut(Clip& clip) const {
-  for (int number = 1; number <= std::ssize(start); ++number) {
-    if (Clip* tile = clip.child(partName(number))) tile->gotoAndStop(start[number - 1]);
-  }
+  showParts(clip, start);
   return std::make_unique<FreeSwapBoard>(*this, clip);
 }
 

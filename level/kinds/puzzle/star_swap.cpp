@@ -50,9 +50,7 @@ class StarBoard : public PuzzleBoard {
 }  // namespace
 
 std::unique_ptr<PuzzleBoard> StarSwap::layOut(Clip& clip) const {
-  for (int number = 1; number <= std::ssize(start); ++number) {
-    if (Clip* place = clip.child(partName(number))) place->gotoAndStop(start[number - 1]);
-  }
+  showParts(clip, start);
   return std::make_unique<StarBoard>(*this, clip);
 }
 
