@@ -50,4 +50,10 @@ std::vector<AssemblyTarget::Socket> socketRun(int first, int last) {
   return all;
 }
 
+void addSocketRules(std::vector<Rule>& rules, int item, const std::string& at, const std::string& target,
+                    int first, int last) {
+  for (int socket = first; socket <= last; ++socket)
+    rules.push_back({.item = item, .at = at, .target = target, .sets = hit(socket)});
+}
+
 }  // namespace level

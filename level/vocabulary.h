@@ -26,6 +26,9 @@ std::vector<Kind> untilTaken(Flag shown, int pickup);
 Puzzle lockInPlace(Board kind, Condition needs, int number, int last, std::vector<int> removes = {});
 // The sockets "s<first>" to "s<last>" of a panel, each filled by the rule that sets its `hit`.
 std::vector<AssemblyTarget::Socket> socketRun(int first, int last);
+// One rule for each of those sockets, in the order in which an item fills them.
+void addSocketRules(std::vector<Rule>& rules, int item, const std::string& at, const std::string& target,
+                    int first, int last);
 
 // A level's map: the scenes "main1" to "main<scenes>", the clues that some of them show, and then the
 // close-ups and inspect views.

@@ -17,14 +17,6 @@ using namespace level;
 
 namespace {
 
-// One rule for each hollow of a panel, in the order in which they fill.
-void fill(std::vector<Rule>& rules, int item, const std::string& at, const std::string& target, int first,
-          int last) {
-  for (int socket = first; socket <= last; ++socket) {
-    rules.push_back({.item = item, .at = at, .target = target, .sets = hit(socket)});
-  }
-}
-
 AssemblyTarget panel(int first, int last, int opened) {
   return {.sockets = socketRun(first, last), .delay = 200, .last = opened};
 }
@@ -41,12 +33,12 @@ std::vector<Rule> rules() {
       {.item = 10, .at = "zoom17", .target = "pot2", .sets = hit(42), .consumes = Rule::Consumes::None},
       {.item = 12, .at = "zoom14", .target = "yel", .sets = hit(12)},
   };
-  fill(all, 4, "main3", "box", 34, 36);
-  fill(all, 3, "zoom4", "coin", 31, 33);
-  fill(all, 6, "zoom7", "diam", 39, 40);
-  fill(all, 2, "zoom15", "bug", 25, 28);
-  fill(all, 5, "zoom16", "flow", 37, 38);
-  fill(all, 1, "zoom18", "cry", 21, 24);
+  addSocketRules(all, 4, "main3", "box", 34, 36);
+  addSocketRules(all, 3, "zoom4", "coin", 31, 33);
+  addSocketRules(all, 6, "zoom7", "diam", 39, 40);
+  addSocketRules(all, 2, "zoom15", "bug", 25, 28);
+  addSocketRules(all, 5, "zoom16", "flow", 37, 38);
+  addSocketRules(all, 1, "zoom18", "cry", 21, 24);
   return all;
 }
 

@@ -28,14 +28,6 @@ Puzzle returning(std::vector<int> dials, Flag clue, int number, const char* scen
           .starts = {goTo(scene)}};
 }
 
-// The pot and the nest take their items into the first free socket, whichever pickup each came from.
-std::vector<Rule> filling(int item, const char* at, const char* target, int first, int last) {
-  std::vector<Rule> all;
-  for (int socket = first; socket <= last; ++socket)
-    all.push_back({.item = item, .at = at, .target = target, .sets = hit(socket)});
-  return all;
-}
-
 std::vector<Rule> rules() {
   std::vector<Rule> all = {
       {.item = 17, .at = "main2", .target = "gate", .sets = hit(17)},
@@ -44,8 +36,9 @@ std::vector<Rule> rules() {
       {.item = 4, .at = "zoom13", .target = "wood", .sets = hit(4)},
       {.item = 13, .at = "zoom17", .target = "ant", .sets = hit(13)},
   };
-  for (const Rule& rule : filling(2, "zoom9", "pot", 25, 28)) all.push_back(rule);
-  for (const Rule& rule : filling(1, "zoom18", "chic", 21, 24)) all.push_back(rule);
+  // The pot and the nest take their items into the first free socket, whichever pickup each came from.
+  addSocketRules(all, 2, "zoom9", "pot", 25, 28);
+  addSocketRules(all, 1, "zoom18", "chic", 21, 24);
   // Each insect has its own hollow in the hotel.
   for (int bug = 5; bug <= 9; ++bug)
     all.push_back({.item = bug, .at = "zoom29", .target = "bug", .sets = hit(bug)});
