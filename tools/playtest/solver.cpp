@@ -281,6 +281,14 @@ Solver::Moves Solver::peek(level::GameClip& game, const level::PeekDrawer& drawe
 // Always to the neighbour that has gone unvisited for longest, which passes through every view in turn.
 Solver::Moves Solver::wander(level::GameClip& game) {
   const level::View& here = *game.view();
+  // An enlarged scene hides its ways out: home first, and the visit goes on with the spots not yet tried.
+  if (game.zoomedIn()) {
+    for (const level::PlacedClip& placed : definition_.clips) {
+      const auto* camera = std::get_if<level::SceneZoom>(&placed.kinds.front());
+      if (!camera || placed.view != here.label) continue;
+      if (Moves moves = tapFirstOf({placed.name + '.' + camera->back}); !moves.empty()) return moves;
+    }
+  }
   tried_.clear();
   lastVisit_[here.label] = ++steps_;
   if (here.inspects()) return tapFirstOf({"closeBtn1"});
