@@ -131,7 +131,11 @@ std::vector<PlacedClip> clips() {
       {"main5", "maker", {PromoLink{"links.makerSite", Sound::Page}}},
       {"zoom19",
        "lock",
-       {lockInPlace(SequenceLock{.buttons = 2, .code = {1, 2, 1, 1, 2, 1}}, {clue(8)}, 8, 12)}},
+       {lockInPlace(SequenceLock{.buttons = 2,
+                                 .code = {1, 2, 1, 1, 2, 1},
+                                 // Each press rings its own button with light, and the buttons stay live.
+                                 .lamps = PressLamps{.prefix = "L", .form = PressLamps::Played, .input = {}}},
+                    {clue(8)}, 8, 12)}},
       {"zoom20", "lock", {returning({7, 15, 2, 11}, clue(6), 6, "main5", 4)}},
       {"zoom21", "box", {Reveal{.watches = {solved(6)}, .last = 11}}},
       {"zoom22", "lock", {lockInPlace(CycleLock{.targets = {5, 8, 2, 6}}, {clue(9)}, 9, 13)}},
