@@ -120,6 +120,8 @@ std::vector<PlacedClip> clips() {
       {"zoom16", "lock", {lockInPlace(CycleLock{.targets = {7, 4, 5, 6}}, {clue(5)}, 5, 13)}},
       {"zoom17", "ant", {ItemTarget{.flag = hit(13), .last = 40, .hint = Hint{}, .then = {set(clue(8))}}}},
       {"zoom18", "chic", {AssemblyTarget{.sockets = socketRun(21, 24), .delay = 200, .last = 10}}},
+      // The hen by the nest, touched, shows where her chicks belong.
+      {"zoom18", "hen", {PeekDrawer{.form = PeekDrawer::Form::PlaysThrough}}},
 
       // The barn: the ant box, the fish chest, the flower box, the sheaf box.
       {"main5", "zoom19", {HotSpotHide{{taken(25)}}}},
