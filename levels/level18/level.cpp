@@ -119,7 +119,9 @@ std::vector<PlacedClip> clips() {
       {"zoom15", "drawer", {Drawer{.flag = opened(5), .last = 8}}},
       {"zoom16", "lock", {lockInPlace(CycleLock{.targets = {7, 4, 5, 6}}, {clue(5)}, 5, 13)}},
       {"zoom17", "ant", {ItemTarget{.flag = hit(13), .last = 40, .hint = Hint{}, .then = {set(clue(8))}}}},
-      {"zoom18", "chic", {AssemblyTarget{.sockets = socketRun(21, 24), .delay = 200, .last = 10}}},
+      {"zoom18",
+       "chic",
+       {AssemblyTarget{.sockets = socketRun(21, 24), .delay = 200, .last = 10, .hint = Hint{}}}},
       // The hen by the nest, touched, shows where her chicks belong.
       {"zoom18", "hen", {PeekDrawer{.form = PeekDrawer::Form::PlaysThrough}}},
 
