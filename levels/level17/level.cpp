@@ -81,9 +81,8 @@ Definition level17() {
                 {.item = 2, .at = "zoom10", .target = "ston", .sets = hit(22)},
                 {.item = 3, .at = "zoom10", .target = "ston", .sets = hit(23)},
                 {.item = 6, .at = "zoom20", .target = "rod", .sets = hit(6)}},
-      // The shrine moth's wings ("wings") rest on their first frame; the candle flames flicker for a
-      // while on each showing (below): a loop that ran for as long as its view is shown would keep the
-      // game from sleeping.
+      // The candle flames flicker for a while on each showing (below): a loop that ran for as long as its
+      // view is shown would keep the game from sleeping.
       .clips =
           {
               // The title's link to the maker's own site, which clicks like the pages' buttons.
