@@ -117,7 +117,7 @@ std::vector<Painter::Layer> Painter::layersOf(const Stage& stage) {
   const auto rasters = cache_.fetch(sprites);
   const Matrix& toScreen = cache_.toScreen();
   std::vector<Layer> layers;
-  std::map<std::size_t, Matrix> enlarged;
+  std::vector<std::pair<std::size_t, Matrix>> enlarged;
   sharpening_ = false;
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     if (!rasters[i]) continue;
@@ -127,9 +127,10 @@ std::vector<Painter::Layer> Painter::layersOf(const Stage& stage) {
     // drawn again where it stands, only the part in sight and at the size shown, and meanwhile the
     // raster at rest stands in for it.
     if (paint::enlarged(sprite)) {
-      const auto before = enlarged_.find(sprite.picture->id());
-      const bool still = before != enlarged_.end() && before->second == sprite.matrix;
-      enlarged[sprite.picture->id()] = sprite.matrix;
+      // Instances of one drawing share its id, so each is known by where it stands too.
+      const std::pair<std::size_t, Matrix> placed{sprite.picture->id(), sprite.matrix};
+      const bool still = std::ranges::find(enlarged_, placed) != enlarged_.end();
+      enlarged.push_back(placed);
       Sprite sharp = sprite;
       sharp.rest = sprite.matrix;
       if (const auto drawn = still ? cache_.ifReady(sharp) : nullptr) {

@@ -59,7 +59,7 @@ class Painter {
   Rect screen_;
   std::optional<std::vector<Layer>> painted_;
   std::vector<DrawingPtr> expected_;
-  std::map<std::size_t, Matrix> enlarged_;  // where each enlarged picture stood at the last paint
+  std::vector<std::pair<std::size_t, Matrix>> enlarged_;  // the enlarged pictures of the last paint
   bool sharpening_ = false;
 };
 

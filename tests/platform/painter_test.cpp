@@ -303,5 +303,21 @@ TEST_F(Painting, AnEnlargedPictureThatStandsStillIsDrawnAgainAtItsSize) {
   EXPECT_GE(black(), 12 * width / 800 - 2);
 }
 
+// Two instances of one drawing, enlarged side by side: each is drawn again sharp, and then the painting
+// rests.
+TEST_F(Painting, EachInstanceOfOneEnlargedDrawingIsDrawnAgainSharp) {
+  Clip& view = show(
+      "<g id='bar'><rect width='400' height='480' fill='#fff'/><rect x='150' width='1' height='480'/></g>"
+      "<use href='#bar' data-name='a'/><use href='#bar' data-name='b' x='400'/>");
+  painter.paint(stage);
+  for (const char* name : {"a", "b"}) view[name].scale = 12;
+  view["a"].setPosition({200 - 12 * 150.5, 0});
+  view["b"].setPosition({600 - 12 * 150.5, 0});
+  EXPECT_TRUE(eventually([&] {
+    painter.paint(stage);
+    return !painter.sharpening();
+  })) << "one of them stayed blurred";
+}
+
 }  // namespace
 }  // namespace platform::paint
