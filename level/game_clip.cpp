@@ -97,7 +97,7 @@ void GameClip::expect(const std::vector<std::string>& labels,
 }
 
 void GameClip::foreseeEnd() const {
-  expect({std::string(clip().label())}, runtime_.stage.sequel());
+  expect({std::string(clip().label()), "end"}, runtime_.stage.sequel());
 }
 
 void GameClip::removel() {
@@ -109,6 +109,8 @@ void GameClip::complete() {
   completed_ = true;
   if (playScreen_) playScreen_->stop();
   data_.setNumber("gameScore", score(data_.number("timeCount")));
+  // The score stays up a while: time to draw the end page and what follows it.
+  foreseeEnd();
 }
 
 void GameClip::sound(Sound role) const {

@@ -112,8 +112,9 @@ TEST_F(RoomClips, AnExitUnderWayLooksAheadToWhatFollowsTheLevel) {
   wait(200);
   EXPECT_EQ(label(), "main1");
   EXPECT_THAT(runtime->stage.expected(),
-              testing::ElementsAre(game().art().playScreen, game().art().frames.at("main1"), strip[0]))
-      << "the way out plays to its end in this view";
+              testing::ElementsAre(game().art().playScreen, game().art().frames.at("main1"),
+                                   game().art().frames.at("end"), strip[0]))
+      << "the way out plays to its end in this view, then the end page, then the strip";
 }
 
 TEST_F(RoomClips, AnInterruptedExitIsTappedAgainOrEndsTheLevelAtOnce) {

@@ -182,6 +182,8 @@ TEST_F(Gate, TheCodeOpensTheGateOnlyOnceItsItemIsUsedAndTheGateCompletesTheEscap
   EXPECT_EQ(object("lock").frame(), 2);
   EXPECT_TRUE(game().completed());
   EXPECT_TRUE(shown("main2") && shown("zhit1"));
+  EXPECT_THAT(runtime->stage.expected(), testing::Contains(game().art().frames.at("end")))
+      << "the score's showing is time to draw the end page";
 }
 
 }  // namespace
