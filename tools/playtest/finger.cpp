@@ -119,6 +119,15 @@ Point Finger::aim(const std::string& path) const {
   throw Failure(path + ' ' + why);
 }
 
+bool Finger::canAim(const std::string& path) const {
+  try {
+    aim(path);
+    return true;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
 Finger::Stroke Finger::stroke(const std::string& from, const std::string& to) {
   showSlot(from);
   Stroke stroke{.start = locate(from), .moves = {}, .end = aim(to)};

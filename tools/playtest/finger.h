@@ -56,6 +56,7 @@ class Finger {
   void drag(const std::string& from, const std::string& to);
   // The middle of the box of "NAME" or "PARENT.NAME": its hit box, else that around its parts' hit boxes.
   platform::Point aim(const std::string& path) const;
+  bool canAim(const std::string& path) const;
 
  private:
   std::vector<const platform::Clip*> matches(const std::string& path) const;

@@ -59,6 +59,8 @@ class Soak {
     if ((line.starts_with("select ") || line.starts_with("drag ")) &&
         !playthrough_.finger().canTap("downbtn"))
       return;
+    // A sliver of a part at the edge of an enlarged view can be touched, but not dropped onto.
+    if (line.starts_with("drag ") && !playthrough_.finger().canAim(line.substr(line.rfind(' ') + 1))) return;
     perform(line);
   }
 
