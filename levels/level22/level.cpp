@@ -66,6 +66,7 @@ std::vector<PlacedClip> clips() {
       // The fountain court: the moon plate and the niche it opens, the shed, the birdhouse, the urn.
       {"main2", "niche", {Reveal{.watches = {solved(2)}, .keeps = clue(5), .last = 16}}},
       {"main2", "shed", {Reveal{.watches = {hit(1)}}}},
+      {"main2", "casket", {Reveal{.watches = {hit(2)}}}},
       {"main2", "birdhouse", {Drawer{.flag = opened(3), .last = 8}}},
       {"main2", "urn", {Drawer{.flag = opened(4), .last = 16}}},
       {"zoom1",
@@ -77,6 +78,7 @@ std::vector<PlacedClip> clips() {
                .last = 8,
                .starts = {goTo("main2")}}}},
       {"zoom3", "zm1", {ItemTarget{.flag = hit(1), .last = 46, .hint = Hint{}}}},
+      {"zoom3", "casket", {Reveal{.watches = {hit(2)}}}},
       {"zoom4", "zm2", {ItemTarget{.flag = hit(2), .last = 46, .hint = Hint{}}}},
 
       // The orchard: the old stump that the wand wakes, the tool box, the star box on the tree.
