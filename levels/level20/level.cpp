@@ -115,15 +115,17 @@ std::vector<PlacedClip> clips() {
       {"zoom5", "box", {dials({5, 2, 4}, {clue(2), opened(6), taken(5)}, 2, 18, {5})}},
 
       // The lamp corner: the lamp, the automaton's cabinet, the five-dial box, the card drawer.
+      // The room's light comes up with the lamp's when it lights here; shown lit again, it already is.
+      lamplight("main5"),
       {"main5",
        "zm14",
-       {ItemTarget{.flag = hit(14), .last = 2, .hint = Hint{}}, Reveal{.watches = lit, .last = 4}}},
+       {ItemTarget{.flag = hit(14), .last = 2, .hint = Hint{}},
+        Reveal{.watches = lit, .last = 4, .then = {when({FrameIs{"lamplight", 1}}, play("lamplight"))}}}},
       {"main5",
        "zm15",
        {ItemTarget{.flag = hit(15), .last = 2, .hint = Hint{}}, Drawer{.flag = opened(10), .last = 16}}},
       {"main5", "zoom6", {HotSpotHide{{taken(12)}}}},
       {"main5", "carddrawer", {Drawer{.flag = opened(1), .last = 3}}},
-      lamplight("main5"),
       {"zoom6", "box", {dials({5, 3, 4, 1, 2}, {}, 3, 3)}},
       {"zoom8", "shade", {Reveal{.watches = lit}}},
       {"zoom9", "panes", {Reveal{.watches = lit}}},
