@@ -7,6 +7,7 @@
 //   main1 workbench - main2 shelves - main3 fuse box - main5 lamp corner - main4 door and tank - main1
 
 #include "level/drag_form.h"
+#include "level/kinds/puzzle/carriers.h"
 #include "level/vocabulary.h"
 
 namespace levels {
@@ -74,12 +75,14 @@ std::vector<PlacedClip> clips() {
       {"main2", "wheelnook", {Reveal{.watches = {solved(5)}}}},
       {"main2", "tooldrawer", {Drawer{.flag = opened(3), .form = Drawer::Form::Flip}}},
       lamplight("main2"),
+      // The delay runs from the start of the solving move, which slides for half a second: the star is
+      // finished 800 ms after its last piece has come to rest.
       {"zoom3",
        "star",
        {Puzzle{.kind = StarSwap{},
                .needs = {clue(4)},
                .sets = solved(5),
-               .delay = 800,
+               .delay = Carriers::duration + 800,
                .starts = {goTo("main2")},
                .replays = true}}},
 
