@@ -76,7 +76,7 @@ std::vector<PlacedClip> clips() {
       {"main2", "tooldrawer", {Drawer{.flag = opened(3), .form = Drawer::Form::Flip}}},
       lamplight("main2"),
       // The delay runs from the start of the solving move, which slides for half a second: the star is
-      // finished 800 ms after its last piece has come to rest.
+      // finished, and its flag saved, 800 ms after its last piece has come to rest.
       {"zoom3",
        "star",
        {Puzzle{.kind = StarSwap{},
@@ -84,7 +84,8 @@ std::vector<PlacedClip> clips() {
                .sets = solved(5),
                .delay = Carriers::duration + 800,
                .starts = {goTo("main2")},
-               .replays = true}}},
+               .replays = true,
+               .savesLate = true}}},
 
       // The fuse box wall: the box, the parrot on its perch, the tortoise's crate, the horn on its hook.
       {"main3",

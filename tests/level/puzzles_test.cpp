@@ -598,8 +598,8 @@ TEST_F(Puzzles, TheStarMovesItsPiecesWithCarriersAndIsSolvedFromItsStartByTheSol
   EXPECT_TRUE(isSet(solved(1)));
 }
 
-// Level 20's star: refused until its clue has been seen, started afresh on every showing, and finished
-// 800 ms after the solving move, with the back button live meanwhile.
+// Level 20's star: refused until its clue has been seen, started afresh on every showing, and finished and
+// saved 800 ms after the solving move, with the back button live meanwhile.
 TEST_F(Puzzles, TheStarWaitsForItsClueStartsAfreshAndFinishesLateWithoutHoldingThePlayer) {
   views["zoom1"] +=
       clip("lock", 5, boxes("N", 1, 10, "data-length='6'") + box("hide_mc1") + clip("t1", 6) + clip("t2", 6));
@@ -610,7 +610,8 @@ TEST_F(Puzzles, TheStarWaitsForItsClueStartsAfreshAndFinishesLateWithoutHoldingT
                                .sets = solved(1),
                                .delay = Carriers::duration + 800,
                                .starts = {goTo("main2")},
-                               .replays = true}}}};
+                               .replays = true,
+                               .savesLate = true}}}};
   const std::vector<int> start = {6, 6, 6, 6, 6, 1, 2, 3, 4, 5};
   const std::vector<int> goal = {1, 2, 3, 4, 5, 6, 6, 6, 6, 6};
   const auto solve = [this] {
@@ -644,6 +645,7 @@ TEST_F(Puzzles, TheStarWaitsForItsClueStartsAfreshAndFinishesLateWithoutHoldingT
   solve();
   wait(700);
   EXPECT_EQ(label(), "zoom1");
+  EXPECT_FALSE(isSet(solved(1))) << "saved at the finish, not at the move";
   wait(200);
   EXPECT_EQ(label(), "main2");
   EXPECT_TRUE(isSet(solved(1)));
