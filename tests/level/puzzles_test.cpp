@@ -598,6 +598,68 @@ TEST_F(Puzzles, TheStarMovesItsPiecesWithCarriersAndIsSolvedFromItsStartByTheSol
   EXPECT_TRUE(isSet(solved(1)));
 }
 
+// Level 20's star: refused until its clue has been seen, started afresh on every showing, and finished and
+// saved 800 ms after the solving move, with the back button live meanwhile.
+TEST_F(Puzzles, TheStarWaitsForItsClueStartsAfreshAndFinishesLateWithoutHoldingThePlayer) {
+  views["zoom1"] +=
+      clip("lock", 5, boxes("N", 1, 10, "data-length='6'") + box("hide_mc1") + clip("t1", 6) + clip("t2", 6));
+  definition.clips = {{"zoom1",
+                       "lock",
+                       {Puzzle{.kind = StarSwap{},
+                               .needs = {clue(1)},
+                               .sets = solved(1),
+                               .delay = Carriers::duration + 800,
+                               .starts = {goTo("main2")},
+                               .replays = true,
+                               .savesLate = true}}}};
+  const std::vector<int> start = {6, 6, 6, 6, 6, 1, 2, 3, 4, 5};
+  const std::vector<int> goal = {1, 2, 3, 4, 5, 6, 6, 6, 6, 6};
+  const auto solve = [this] {
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{
+             {10, 5}, {6, 10}, {10, 1}, {9, 10}, {10, 6}, {6, 4}, {7, 6}, {6, 10}, {10, 9}, {9, 2}, {8, 3}}) {
+      tap("N" + std::to_string(from));
+      tap("N" + std::to_string(to));
+      wait(Carriers::duration);
+    }
+  };
+  const auto anyGlow = [this] {
+    for (int place = 1; place <= 10; ++place)
+      if (object("N" + std::to_string(place)).glow) return true;
+    return false;
+  };
+
+  play();
+  taps({"zoom1"});
+  tap("N1");  // an empty tip: nothing is picked
+  EXPECT_FALSE(anyGlow());
+  solve();
+  EXPECT_EQ(framesOf(10), goal);
+  EXPECT_FALSE(isSet(solved(1))) << "the clue is not seen yet";
+  tap("N1");
+  tap("N9");
+  wait(Carriers::duration);
+  EXPECT_EQ(object("N9").frame(), 1) << "the pieces stay movable";
+
+  taps({"backbtn", "main2", "main1", "zoom1"});
+  EXPECT_EQ(framesOf(10), start);
+  solve();
+  wait(700);
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_FALSE(isSet(solved(1))) << "saved at the finish, not at the move";
+  wait(200);
+  EXPECT_EQ(label(), "main2");
+  EXPECT_TRUE(isSet(solved(1)));
+
+  // Solved, it starts over; left within the finish, the game stays where the player went.
+  taps({"main1", "zoom1"});
+  EXPECT_EQ(framesOf(10), start);
+  solve();
+  tap("backbtn");
+  wait(1000);
+  EXPECT_EQ(label(), "main1");
+  EXPECT_TRUE(isSet(solved(1)));
+}
+
 // Level 21's board of six tiles of two pictures, solved by two exchanges anywhere on it.
 TEST_F(Puzzles, AnyTwoTilesExchangeAndATileTouchedTwiceChangesNothing) {
   place(FreeSwap{.start = {1, 1, 1, 2, 2, 2}, .targets = {2, 1, 2, 1, 2, 1}},
