@@ -60,6 +60,8 @@ void GameClip::showHelpPage() {
 
 void GameClip::showInstructionPage() {
   leadTo("bck_btn2", "optionpage");
+  if (platform::Clip* howToUse = clip().find("howtouse"))
+    howToUse->gotoAndStop(definition_.itemUse == ItemUse::Drag ? 2 : 1);
 }
 
 void GameClip::showMenuPage() {

@@ -107,6 +107,16 @@ TEST_F(ItemDragging, ATouchThatDoesNotMoveShowsTheWayOfADrag) {
   EXPECT_FALSE(isSet(hit(1)));
 }
 
+// The instructions say how this level uses items.
+TEST_F(ItemDragging, TheInstructionsSayThatItemsAreDragged) {
+  for (const ItemUse use : {ItemUse::TapUseRelease, ItemUse::Drag}) {
+    definition.itemUse = use;
+    play();
+    taps({"setbtn", "instbtn"});
+    EXPECT_EQ(object("howtouse").frame(), use == ItemUse::Drag ? 2 : 1);
+  }
+}
+
 // There is one pointer: whatever the window loses or the level does, the drag ends with the item at home,
 // and the release that may follow does nothing.
 TEST_F(ItemDragging, ALostReleaseOrAChangeOfViewEndsTheDragAndASecondPressIsIgnored) {
