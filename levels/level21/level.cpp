@@ -121,6 +121,7 @@ std::vector<PlacedClip> clips() {
 
       // The ruin: the bird box with its four dials, the tile board and the lamp panel beside it.
       {"main4", "lockbox", {Reveal{.watches = {solved(2)}, .last = 2}}},
+      {"main4", "slabAfar", {Reveal{.watches = {solved(3)}, .last = 2}}},
       {"zoom2",
        "lock",
        {Puzzle{.kind = CycleLock{{5, 8, 3, 9}},
