@@ -87,7 +87,8 @@ std::vector<PlacedClip> clips() {
       // The well and the campfire: the leaves, the fire, the rope reel, the well, the carved gate, the cairn.
       {"main2",
        "zm3",
-       {ItemTarget{.flag = hit(3), .last = 8, .hint = Hint{}}, ItemTarget{.flag = hit(4), .last = 30}}},
+       {ItemTarget{.flag = hit(3), .last = 8, .hint = Hint{}},
+        ItemTarget{.flag = hit(4), .last = 30, .hint = Hint{.clip = "tx2"}}}},
       {"main2", "zm5", {ItemTarget{.flag = hit(5), .last = 24, .hint = Hint{}}}},
       {"main2", "zm6", {ItemTarget{.flag = hit(6), .last = 26, .hint = Hint{}}}},
       {"main2", "gateAfar", {Reveal{.watches = {solved(1)}, .last = 2}}},
@@ -170,8 +171,11 @@ std::vector<PlacedClip> clips() {
                            .done = {opened(10)}}}},
 
       // The stick that becomes a rod, the bucket that takes a rope, the box of two buttons.
-      {"iner1", "zm12", {ItemTarget{.flag = hit(12), .last = 2}, ItemTarget{.flag = hit(13), .last = 11}}},
-      {"iner2", "zm14", {ItemTarget{.flag = hit(14), .last = 8}}},
+      {"iner1",
+       "zm12",
+       {ItemTarget{.flag = hit(12), .last = 2, .hint = Hint{}},
+        ItemTarget{.flag = hit(13), .last = 11, .hint = Hint{.clip = "tx2"}}}},
+      {"iner2", "zm14", {ItemTarget{.flag = hit(14), .last = 8, .hint = Hint{}}}},
       {"iner3",
        "zm15",
        {AssemblyTarget{.sockets = {{"s1", hit(15)}, {"s2", hit(16)}}, .delay = 200, .last = 2},
