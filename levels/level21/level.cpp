@@ -155,6 +155,7 @@ std::vector<PlacedClip> clips() {
       // The fuse hut: the panel of eight sockets, the switch box, the promotion boards on the hut.
       {"main6", "zm17", {AssemblyTarget{.sockets = socketRun(17, 24), .delay = 200, .last = 2}}},
       {"main6", "boxAfar", {Reveal{.watches = fuses(), .last = 2}}},
+      {"main6", "hutWindow", {Reveal{.watches = fuses(), .last = 2}}},
       {"main6", "sign1", {PromoLink{"links.level21Sibling1"}}},
       {"main6", "sign2", {PromoLink{"links.level21Sibling2"}}},
       {"main6", "sign3", {PromoLink{"links.level21Sibling3"}}},
