@@ -61,8 +61,8 @@ std::vector<Rule> rules() {
 }
 
 // A switch of the hut's box, powered by the full panel.
-SharedSequenceLock powered(std::vector<int> accepts) {
-  return {.power = fuses(), .accepts = std::move(accepts)};
+SharedSequenceLock powered(std::vector<int> accepts, bool latches = false) {
+  return {.power = fuses(), .accepts = std::move(accepts), .latches = latches};
 }
 
 std::vector<PlacedClip> clips() {
@@ -139,7 +139,8 @@ std::vector<PlacedClip> clips() {
                .needs = {},
                .sets = solved(3),
                .delay = 800,
-               .last = 2}}},
+               .last = 2,
+               .savesLate = true}}},
       {"zoom9", "codePanel", {Reveal{.watches = {solved(3)}, .last = 2}}},
 
       // The storm gate: the hive, the shell shrine with its bees, the hedge, the gate itself.
@@ -160,7 +161,7 @@ std::vector<PlacedClip> clips() {
       {"main6", "sign2", {PromoLink{"links.level21Sibling2"}}},
       {"main6", "sign3", {PromoLink{"links.level21Sibling3"}}},
       {"zoom10", "A", {powered({1, 2})}},
-      {"zoom10", "B1", {powered({3, 4, 5})}},
+      {"zoom10", "B1", {powered({3, 4, 5}, true)}},
       {"zoom10", "B2", {powered({3, 4, 5})}},
       {"zoom10", "B3", {powered({3, 4, 5})}},
       {"zoom10", "C", {powered({6})}},

@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // A third A, and a fourth B, break the order and are no first step.
                     Presses{8, {"A", "A", "A", "B1", "B2", "B3", "C", "D"}, false},
                     Presses{
-                        8, {"A", "A", "B1", "B2", "B3", "B1", "A", "A", "B1", "B2", "B3", "C", "D"}, true},
+                        8, {"A", "A", "B1", "B2", "B3", "B2", "A", "A", "B2", "B3", "B2", "C", "D"}, true},
+                    // B1 latches down after its press, and takes no second one in the visit.
+                    Presses{8, {"A", "A", "B1", "B1", "B1", "C", "D"}, false},
                     Presses{8, {"A", "A", "B1", "B2", "C", "D"}, false}));
 
 }  // namespace
