@@ -112,8 +112,8 @@ std::vector<PlacedClip> clips() {
       // The garden door: its four-button lock, the button panel, the potting table's drawer.
       {"main3",
        "doorlock",
-       {lock(SequenceLock{.buttons = 4, .code = {1, 2, 3, 4}}, {opened(1)}, 2, 2, {zoomOut(), play("gate")},
-             {2})}},
+       {lock(SequenceLock{.buttons = 4, .code = {1, 2, 3, 4}}, {opened(1), taken(2)}, 2, 2,
+             {zoomOut(), play("gate")}, {2})}},
       {"main3", "gate", {Reveal{.watches = {solved(2)}, .last = 30}}},
       {"main3",
        "zm2",
@@ -126,7 +126,7 @@ std::vector<PlacedClip> clips() {
       // The kitchen garden: the gardener, his music box, the orchard door.
       {"main4",
        "musicbox",
-       {lock(SequenceLock{.buttons = 2, .code = {1, 1, 1, 2, 2, 2, 2, 2}}, {opened(2)}, 5, 2,
+       {lock(SequenceLock{.buttons = 2, .code = {1, 1, 1, 2, 2, 2, 2, 2}}, {opened(2), taken(5)}, 5, 2,
              {zoomOut(), play("man")}, {5})}},
       {"main4", "lamp2", {Reveal{.watches = {opened(2)}, .last = 2}}},
       {"main4", "man", {Reveal{.watches = {solved(5)}, .last = 48}}},
@@ -140,7 +140,7 @@ std::vector<PlacedClip> clips() {
       {"main5",
        "lamps",
        {lock(SequenceLock{.buttons = 4, .code = {1, 2, 3, 4}, .lamps = PressLamps{.prefix = "L"}},
-             {opened(3)}, 9, 41, {}, {9})}},
+             {opened(3), taken(9)}, 9, 41, {}, {9})}},
       {"main5", "lamp3", {Reveal{.watches = {opened(3)}, .last = 2}}},
       {"main5", "benchdrawer", {Drawer{.flag = opened(3), .form = Drawer::Form::Flip, .last = 6}}},
       {"main5", "sign", {PromoLink{"links.level23Sibling"}}},
