@@ -9,6 +9,7 @@
 //   main1 west end - main2 the great gate - main3 garden door - main4 kitchen garden - main5 orchard
 
 #include <algorithm>
+#include <array>
 
 #include "level/drag_form.h"
 #include "level/vocabulary.h"
@@ -31,6 +32,19 @@ Puzzle lock(Board kind, Condition needs, int number, int last, Actions starts = 
           .starts = std::move(starts)};
 }
 
+constexpr std::array buttons{3, 4, 11};
+
+// The panel's socket 1 to 3 holds that button; the uses from 21 on are free in the store.
+Flag seated(int button, int socket) {
+  const auto index = std::ranges::find(buttons, button) - buttons.begin();
+  return hit(20 + 3 * static_cast<int>(index) + socket);
+}
+
+// The cap that a socket shows once that button has dropped into it, named by button and socket.
+std::string capIn(int button, int socket) {
+  return "cap" + std::to_string(button) + "s" + std::to_string(socket);
+}
+
 // An item is used only on the enlarged picture.
 Rule closeBy(int item, const std::string& at, const std::string& target, Flag sets,
              std::optional<int> area = {}) {
@@ -49,10 +63,14 @@ std::vector<Rule> rules() {
       closeBy(7, "main2", "zm3", hit(3)),
       closeBy(8, "main2", "zm4", hit(4)),
   };
-  // Any button fits any empty socket of the panel, the first one that it covers.
-  for (const int button : {3, 4, 11}) {
-    for (int socket = 1; socket <= 3; ++socket)
-      all.push_back(closeBy(button, "main3", "zm2", hit(4 + socket), socket));
+  // Any button fits any empty socket of the panel, the first one that it covers, and the socket shows
+  // which button it took.
+  for (const int button : buttons) {
+    for (int socket = 1; socket <= 3; ++socket) {
+      Rule fits = closeBy(button, "main3", "zm2", hit(4 + socket), socket);
+      fits.then = {set(seated(button, socket))};
+      all.push_back(std::move(fits));
+    }
   }
   all.push_back(closeBy(6, "main4", "zm8", hit(8)));
   return all;
@@ -67,7 +85,7 @@ std::vector<int> upTo(int last) {
 std::vector<PlacedClip> clips() {
   std::vector<int> reversed = upTo(12);
   std::ranges::reverse(reversed);
-  return {
+  std::vector<PlacedClip> all = {
       // The clock over every view, and the score over the great gate once it has opened.
       {"clock", "time", {LevelClock{}}},
       {"score", "great", {ScorePanel{.ranks = ScorePanel::Ranks::ByTime, .offer = false}}},
@@ -155,6 +173,12 @@ std::vector<PlacedClip> clips() {
        {lock(SequenceLock{.buttons = 9, .code = upTo(9)}, {solved(6)}, 8, 2, {goTo("main5")})}},
       {"zoom12", "birdlock", {lock(CycleLock{{5, 2, 3, 4}}, {solved(9)}, 7, 2, {goTo("main5")})}},
   };
+  for (const int button : buttons) {
+    for (int socket = 1; socket <= 3; ++socket)
+      all.push_back(
+          {"main3", capIn(button, socket), {Reveal{.watches = {seated(button, socket)}, .last = 8}}});
+  }
+  return all;
 }
 
 }  // namespace
