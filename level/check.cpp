@@ -184,7 +184,8 @@ class Checker : public KindCheck {
     // An object that moves need be a fair target on only one of its frames.
     std::map<const platform::Drawing*, std::string> targets;
     platform::Stage stage;
-    onEveryFrame(stage.root().add(drawing), [&](const Clip& object) {
+    Clip& whole = stage.root().add(drawing);
+    onEveryFrame(whole, [&](const Clip& object) {
       if (!object.name().empty() && targets.try_emplace(&object.drawing(), "").second) {
         checkName(object);
         if (object.hitBox()) targets[&object.drawing()] = faultOf(*object.hitBox());
@@ -192,9 +193,33 @@ class Checker : public KindCheck {
         targets[&object.drawing()].clear();
       }
     });
+    // A zooming scene's parts may be meant for the finger only once enlarged.
+    forEachEnlargement(whole, [&](Clip& picture) {
+      onEveryFrame(picture, [&](const Clip& object) {
+        if (object.hitBox() && faultOf(*object.hitBox()).empty()) targets[&object.drawing()].clear();
+      });
+    });
     for (const auto& [drawing, fault] : targets) {
       about(view, drawing->name);
       require(fault.empty(), fault);
+    }
+  }
+
+  // Shows the picture of each camera of the view enlarged at each of its hot spots in turn.
+  void forEachEnlargement(Clip& view, const std::function<void(Clip&)>& visit) const {
+    for (const PlacedClip& placed : definition_.clips) {
+      const auto* camera = placed.view == view_ ? std::get_if<SceneZoom>(&placed.kinds.front()) : nullptr;
+      Clip* scene = camera ? view.find(placed.name) : nullptr;
+      Clip* picture = scene ? scene->child("baseImage") : nullptr;
+      if (!picture) continue;
+      for (int number = 1; number <= std::ssize(camera->spots); ++number) {
+        const Clip* hot = scene->child(SceneZoom::spot(number));
+        if (!hot) continue;
+        const double factor = camera->spots[number - 1].factor;
+        picture->setPosition(camera->target(hot->position(), factor));
+        picture->scale = factor;
+        visit(*picture);
+      }
     }
   }
 

@@ -56,6 +56,12 @@ std::vector<std::string> waysOut(const Definition& definition, const LevelArt& a
   std::ranges::copy_if(namesIn(*art.frames.at(view.label)), std::back_inserter(labels), isLink);
   for (const PlacedClip& clip : definition.clips) {
     if (clip.view != view.label) continue;
+    for (const Kind& kind : clip.kinds) {
+      const auto* camera = std::get_if<SceneZoom>(&kind);
+      if (!camera) continue;
+      for (const SceneZoom::Spot& spot : camera->spots)
+        if (!spot.leadsTo.empty()) labels.push_back(spot.leadsTo);
+    }
     for (const ClipStage& stage : stagesOf(clip)) {
       for (const Action& action : stage.then) {
         if (action.verb == Action::Verb::GoTo) labels.push_back(action.name);

@@ -114,6 +114,19 @@ TEST_F(Camera, ASpotTooNearTheEdgeIsAFault) {
                         "the picture"));
 }
 
+// The plate, 20 units square, is a fair target enlarged at the first spot; the lid's knob, 40 px at the
+// third spot and cut off at the others, is not. A close-up that only the third spot leads to is reached.
+TEST_F(Camera, TheCheckMeasuresThePictureEnlargedAndFollowsASpotThatLeadsOn) {
+  definition.views.push_back({"zoom2", "main1"});
+  views["zoom2"] = box("backbtn");
+  std::get<SceneZoom>(definition.clips[0].kinds[0]).spots[2].leadsTo = "zoom2";
+  writeArt();
+  const std::vector<std::string> faults = check(art, definition);
+  EXPECT_THAT(faults, testing::Not(testing::Contains("level 90, main1, plate: is smaller than 44 x 44")));
+  EXPECT_THAT(faults, testing::Contains("level 90, main1, mc: is smaller than 44 x 44"));
+  EXPECT_THAT(faults, testing::Not(testing::Contains("level 90, zoom2: nothing leads here")));
+}
+
 // The last gate: twelve dials in the picture that take their code only once item 1 has been used, and
 // then send the camera home, open the gate and complete the escape at its last frame.
 class Gate : public Camera {

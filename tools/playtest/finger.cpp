@@ -112,8 +112,9 @@ Point Finger::aim(const std::string& path) const {
       box->width = right - box->x;
       box->height = bottom - box->y;
     });
-    if (box) return box->centre();
-    why = "has no box";
+    // Enlarged away, as by a zooming scene, it is out of a finger's reach.
+    if (box && platform::stageArea.contains(box->centre())) return box->centre();
+    why = box ? "is off the stage" : "has no box";
   }
   throw Failure(path + ' ' + why);
 }

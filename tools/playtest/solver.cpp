@@ -42,6 +42,10 @@ Solver::Moves Solver::next() {
   return wander(*game);
 }
 
+bool Solver::leadsOn(level::GameClip& game, const level::SceneZoom::Spot& spot) {
+  return !spot.leadsTo.empty() && !(spot.unless && game.data()[*spot.unless]);
+}
+
 Solver::Moves Solver::tapFirstOf(const std::vector<std::string>& paths) const {
   for (const std::string& path : paths) {
     if (playthrough_.finger().canTap(path)) return {"tap " + path};
@@ -83,6 +87,7 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
     }
     for (int number = 1; number <= std::ssize(camera->spots); ++number) {
       const std::string spot = placed.name + '.' + level::SceneZoom::spot(number);
+      if (leadsOn(game, camera->spots[number - 1])) continue;  // a way out, taken as one
       if (playthrough_.finger().canTap(spot) && tried_.insert(spot).second)
         return {"tap " + spot, "wait 700"};
     }
@@ -125,8 +130,11 @@ Solver::Moves Solver::operate(level::GameClip& game, const level::PlacedClip& pl
   const bool reachable = playthrough_.finger().canTap(placed.name + '.' + puzzle->parts().touched.front());
   if (!reachable || !game.room().holds(puzzle->needs) || !tried_.insert(placed.name).second) return {};
   // A played lamp holds input while it blinks, so each press waits for the one before.
+  // So do a swap's sliding carriers.
   const auto* sequence = std::get_if<level::SequenceLock>(&puzzle->kind);
-  const bool paced = sequence && sequence->lamps && sequence->lamps->form == level::PressLamps::Played;
+  const bool paced = (sequence && sequence->lamps && sequence->lamps->form == level::PressLamps::Played) ||
+                     std::holds_alternative<level::FreeSwap>(puzzle->kind) ||
+                     std::holds_alternative<level::StarSwap>(puzzle->kind);
   Moves moves;
   // A lock that turns only while an item is selected.
   const auto* cycle = std::get_if<level::CycleLock>(&puzzle->kind);
@@ -281,26 +289,43 @@ Solver::Moves Solver::peek(level::GameClip& game, const level::PeekDrawer& drawe
 // Always to the neighbour that has gone unvisited for longest, which passes through every view in turn.
 Solver::Moves Solver::wander(level::GameClip& game) {
   const level::View& here = *game.view();
+  // An enlarged scene hides its ways out: home first, and the visit goes on with the spots not yet tried.
+  if (game.zoomedIn()) {
+    for (const level::PlacedClip& placed : definition_.clips) {
+      const auto* camera = std::get_if<level::SceneZoom>(&placed.kinds.front());
+      if (!camera || placed.view != here.label) continue;
+      if (Moves moves = tapFirstOf({placed.name + '.' + camera->back}); !moves.empty()) return moves;
+    }
+  }
   tried_.clear();
   lastVisit_[here.label] = ++steps_;
   if (here.inspects()) return tapFirstOf({"closeBtn1"});
 
-  std::map<std::string, std::string> ways;  // the move to each view
+  std::map<std::string, Moves> ways;  // the moves to each view
   game.clip().forEach([&](const Clip& clip) {
     const bool back = clip.name() == "backbtn";
     if ((back || level::isLink(clip.name())) && reach(clip))
-      ways[back ? here.back : clip.name()] = "tap " + clip.name();
+      ways[back ? here.back : clip.name()] = {"tap " + clip.name()};
   });
+  for (const level::PlacedClip& placed : definition_.clips) {
+    const auto* camera = std::get_if<level::SceneZoom>(&placed.kinds.front());
+    if (!camera || placed.view != here.label) continue;
+    for (int number = 1; number <= std::ssize(camera->spots); ++number) {
+      const std::string spot = placed.name + '.' + level::SceneZoom::spot(number);
+      if (leadsOn(game, camera->spots[number - 1]) && playthrough_.finger().canTap(spot))
+        ways[camera->spots[number - 1].leadsTo] = {"tap " + spot, "wait 700"};
+    }
+  }
   if (ways.empty()) return {};
   for (const auto& slot : game.inventory().slots()) {
     const std::string& view = definition_.item(slot.objectId)->view;
-    if (!view.empty()) ways[view] = "select " + std::to_string(slot.objectId);
+    if (!view.empty()) ways[view] = {"select " + std::to_string(slot.objectId)};
   }
   const auto way =
       std::ranges::min_element(ways, {}, [this](const auto& way) { return lastVisit_[way.first]; });
   // Noted now, since a solved close-up returns at once.
   lastVisit_[way->first] = ++steps_;
-  return {way->second};
+  return way->second;
 }
 
 }  // namespace playtest

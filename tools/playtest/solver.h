@@ -31,6 +31,8 @@ class Solver {
   Moves peek(level::GameClip& game, const level::PeekDrawer& drawer, const platform::Clip& clip) const;
   Moves turn(level::GameClip& game, const level::PlacedClip& placed, const level::SharedComboLock& lock);
   Moves wander(level::GameClip& game);
+  // A hot spot that goes on to a close-up is a way out of its scene.
+  static bool leadsOn(level::GameClip& game, const level::SceneZoom::Spot& spot);
 
   Playthrough& playthrough_;
   const level::Definition& definition_;
