@@ -243,9 +243,10 @@ class Checker : public KindCheck {
     Clip& clip = bench.root().add(drawing);
     clip_ = &clip;
     const Stages stages = stagesOf(placed);
-    if (!stages.empty())
-      require(clip.length() == stages.back().last,
-              "must have " + std::to_string(stages.back().last) + " frames");
+    int length = stages.empty() ? 0 : stages.back().last;
+    for (const Kind& kind : placed.kinds)
+      length = std::max(length, std::visit([](const auto& own) { return own.parts().frames; }, kind));
+    if (!stages.empty()) require(clip.length() == length, "must have " + std::to_string(length) + " frames");
     for (const ClipStage& stage : stages) {
       // One that stays where it rests is moved on by nothing, and so arrives nowhere.
       const bool stays = stage.last == stage.rest &&

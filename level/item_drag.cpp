@@ -1,5 +1,7 @@
 #include "level/item_drag.h"
 
+#include <cmath>
+
 #include "platform/stage.h"
 
 namespace level {
@@ -12,6 +14,11 @@ namespace {
 
 // Back to the slot, quick enough never to hold up the next drag.
 constexpr platform::Millis flightHome = 150;
+// A touch that ends where it began, as a tap that would select the item elsewhere, shows instead that the
+// item is dragged: its copy goes a little way towards the room and back, each way in this time.
+constexpr platform::Millis nudge = 200;
+constexpr double nudgeReach = 60;
+constexpr double tapSlop = 10;
 
 }  // namespace
 
@@ -19,6 +26,7 @@ ItemDrag::ItemDrag(platform::Clip& layer, platform::DrawingPtr picture, Point ho
     : layer_(layer),
       copy_(&layer.add(platform::share({.children = {std::move(picture)}}))),
       home_(home),
+      start_(layer.stage().pointer()),
       handlers_(std::move(handlers)) {
   platform::Stage& stage = layer.stage();
   copy_->setPosition(layer.toStage().inverse().map(stage.pointer()));
@@ -43,7 +51,12 @@ void ItemDrag::release(Point at) {
   if (handlers_.drop && handlers_.drop(boxAt(at), at)) return end();
   // The drop may have ended the showing, and this copy with it.
   if (!copy_ || !copy_->alive()) return;
-  copy_->slideTo(layer_.toStage().inverse().map(home_), flightHome, [this] { end(); });
+  const Point home = layer_.toStage().inverse().map(home_);
+  if (std::hypot(at.x - start_.x, at.y - start_.y) > tapSlop)
+    return copy_->slideTo(home, flightHome, [this] { end(); });
+  copy_->setPosition(home);
+  copy_->slideTo({home.x - nudgeReach, home.y}, nudge,
+                 [this, home] { copy_->slideTo(home, nudge, [this] { end(); }); });
 }
 
 void ItemDrag::cancel() {

@@ -9,7 +9,8 @@ namespace level {
 // A copy of an item's picture that follows the pointer from its slot, centred on it, until the release.
 // It captures the pointer, so that a second press, a link or a pickup under the release hears nothing,
 // and the release makes no tap. Whatever ends it, the item never leaves its slot here: a drop that no
-// rule takes flies back to the slot, and a cancel takes the copy away at once.
+// rule takes flies back to the slot, and a cancel takes the copy away at once. A touch that never moved
+// shows the way a drag goes before the copy settles back.
 class ItemDrag {
  public:
   static constexpr double size = 54;  // of an item's picture
@@ -44,6 +45,7 @@ class ItemDrag {
   platform::Clip& layer_;
   platform::Clip* copy_;
   platform::Point home_;
+  platform::Point start_;  // where the press was
   Handlers handlers_;
   platform::Owner held_;  // the capture and the pointer's listeners
   bool holding_ = true;

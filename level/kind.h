@@ -16,6 +16,7 @@ class KindCheck;
 struct Parts {
   std::vector<std::string> touched = {};  // each with a hit box
   std::vector<std::string> shown = {};
+  int frames = 0;  // the clip's length, where the kind draws past the last frame of its stages
 };
 
 // Where a kind stands among the kinds of its clip.

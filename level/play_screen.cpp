@@ -228,10 +228,11 @@ void PlayScreen::inerwindowfun() {
   }
 }
 
-// An item that its uses keep leaves once the last of them is made.
-void PlayScreen::removeSpent(int used) {
-  const Item* item = game_.definition().item(used);
-  if (item && !item->spentBy.empty() && game_.data().all(item->spentBy)) visiblefalse(used);
+// An item that its uses keep leaves once the last of them is made, whichever item made it.
+void PlayScreen::removeSpent() {
+  for (const Item& item : game_.definition().items) {
+    if (!item.spentBy.empty() && game_.data().all(item.spentBy)) visiblefalse(item.id);
+  }
 }
 
 bool PlayScreen::fires(const Rule& rule, int item) const {
@@ -261,7 +262,7 @@ void PlayScreen::use(const Rule& rule) {
   if (rule.consumes != Rule::Consumes::None) deselect();
   game_.room().staged(rule.target)->receive(rule.sets);
   game_.room().perform(rule.then);
-  removeSpent(rule.item);
+  removeSpent();
 }
 
 void PlayScreen::visiblefalse(int item) {

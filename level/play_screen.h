@@ -49,7 +49,7 @@ class PlayScreen {
   bool plain(const Item& item) const;
   // Removes the containers whose content has been taken.
   void inerwindowfun();
-  void removeSpent(int used);
+  void removeSpent();
   // Whether the rule takes this item now, wherever it touches.
   bool fires(const Rule& rule, int item) const;
   void use(const Rule& rule);

@@ -1,5 +1,8 @@
 #include "level/kinds/puzzle.h"
 
+#include <memory>
+#include <utility>
+
 #include "level/kind_check.h"
 #include "level/room_clip.h"
 
@@ -45,9 +48,20 @@ void Puzzle::layOut(RoomClip& room, std::span<const ClipStage> own) const {
 }
 
 void Puzzle::solve(RoomClip& room, const ClipStage& stage) const {
-  room.data().set(sets);
-  for (const int item : removes) room.room().visiblefalse(item);
-  room.after(delay, [this, &room, &stage] {
+  // The level's record and inventory outlive the view.
+  const auto save = [this, &data = room.data(), &owner = room.room(),
+                     pending = std::make_shared<bool>(true)] {
+    if (!std::exchange(*pending, false)) return;
+    data.set(sets);
+    for (const int item : removes) owner.visiblefalse(item);
+  };
+  if (savesLate) {
+    room.onLeave(save);
+  } else {
+    save();
+  }
+  room.after(delay, [this, &room, &stage, save] {
+    save();
     room.playOn(stage);
     room.perform(starts);
   });

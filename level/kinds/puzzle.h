@@ -31,7 +31,8 @@ using Board = BoardKinds<SwapPuzzle, SequenceLock, KeypadLock, CycleLock, PairsB
                          DistinctDialLock, UncoverPanel, WheelSortPuzzle>;
 
 // The one ending that all puzzles share. When the answer stands and `needs` are met, `sets` is saved and
-// `removes` leave the inventory; after the delay it plays its opening and does `starts`.
+// `removes` leave the inventory; after the delay it plays its opening and does `starts`. One that saves
+// late does both when the delay ends, or when its view goes before that.
 struct Puzzle {
   Board kind;
   Condition needs;
@@ -42,6 +43,7 @@ struct Puzzle {
   Actions starts = {};
   Actions then = {};
   bool replays = false;  // shown again once solved, it starts afresh and may be solved again
+  bool savesLate = false;
 
   Stages stages(const Spelling&) const;
   // Lays the board out each time the clip rests where the puzzle waits, and passes it the gestures.

@@ -33,7 +33,6 @@ void SharedSequenceLock::check(KindCheck& check) const {
   check.requireDeclared(power);
   check.requireDeclared(done);
   check.requireActions(then);
-  check.require(!latches || check.clip().length() >= 3, "latches, but has no frame 3");
   check.require(!accepts.empty(), "accepts no step");
 }
 

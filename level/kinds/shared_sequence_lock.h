@@ -26,9 +26,9 @@ struct SharedSequenceLock {
     return {{.trigger = trigger::Outside{}, .done = power, .last = 2, .input = InputOff{}}};
   }
   void layOut(RoomClip& room, std::span<const ClipStage>) const;
-  // Its counter is shared, its power and its actions are declared, and a latch has its frame.
+  // Its counter is shared, and its power and its actions are declared.
   void check(KindCheck& check) const;
-  Parts parts() const { return {}; }
+  Parts parts() const { return {.frames = latches ? 3 : 0}; }
 };
 
 }  // namespace level

@@ -119,7 +119,11 @@ std::vector<PlacedClip> clips() {
       {"zoom15", "drawer", {Drawer{.flag = opened(5), .last = 8}}},
       {"zoom16", "lock", {lockInPlace(CycleLock{.targets = {7, 4, 5, 6}}, {clue(5)}, 5, 13)}},
       {"zoom17", "ant", {ItemTarget{.flag = hit(13), .last = 40, .hint = Hint{}, .then = {set(clue(8))}}}},
-      {"zoom18", "chic", {AssemblyTarget{.sockets = socketRun(21, 24), .delay = 200, .last = 10}}},
+      {"zoom18",
+       "chic",
+       {AssemblyTarget{.sockets = socketRun(21, 24), .delay = 200, .last = 10, .hint = Hint{}}}},
+      // The hen by the nest, touched, shows where her chicks belong.
+      {"zoom18", "hen", {PeekDrawer{.form = PeekDrawer::Form::PlaysThrough}}},
 
       // The barn: the ant box, the fish chest, the flower box, the sheaf box.
       {"main5", "zoom19", {HotSpotHide{{taken(25)}}}},
@@ -131,7 +135,11 @@ std::vector<PlacedClip> clips() {
       {"main5", "maker", {PromoLink{"links.makerSite", Sound::Page}}},
       {"zoom19",
        "lock",
-       {lockInPlace(SequenceLock{.buttons = 2, .code = {1, 2, 1, 1, 2, 1}}, {clue(8)}, 8, 12)}},
+       {lockInPlace(SequenceLock{.buttons = 2,
+                                 .code = {1, 2, 1, 1, 2, 1},
+                                 // Each press rings its own button with light, and the buttons stay live.
+                                 .lamps = PressLamps{.prefix = "L", .form = PressLamps::Played, .input = {}}},
+                    {clue(8)}, 8, 12)}},
       {"zoom20", "lock", {returning({7, 15, 2, 11}, clue(6), 6, "main5", 4)}},
       {"zoom21", "box", {Reveal{.watches = {solved(6)}, .last = 11}}},
       {"zoom22", "lock", {lockInPlace(CycleLock{.targets = {5, 8, 2, 6}}, {clue(9)}, 9, 13)}},

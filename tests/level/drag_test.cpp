@@ -89,6 +89,24 @@ TEST_F(ItemDragging, TheCopyFollowsThePointerCentredAndItsSlotLooksEmptyMeanwhil
   EXPECT_EQ(slots(), (Slots{{1, 1}, {2, 1}}));
 }
 
+// A touch on a slot, as a tap that selects elsewhere, shows the copy going towards the room and back.
+TEST_F(ItemDragging, ATouchThatDoesNotMoveShowsTheWayOfADrag) {
+  play();
+  taps({"object1"});
+  press(1);
+  const Point home = copyCentre();
+  release(home);
+  EXPECT_FALSE(dragging());
+  EXPECT_FALSE(slotShowsItem(1));
+  wait(200);
+  EXPECT_LT(copyCentre().x, home.x - 50) << "it did not go towards the room";
+  EXPECT_EQ(copyCentre().y, home.y);
+  finger().settle();
+  EXPECT_TRUE(slotShowsItem(1));
+  EXPECT_EQ(slots(), (Slots{{1, 1}}));
+  EXPECT_FALSE(isSet(hit(1)));
+}
+
 // There is one pointer: whatever the window loses or the level does, the drag ends with the item at home,
 // and the release that may follow does nothing.
 TEST_F(ItemDragging, ALostReleaseOrAChangeOfViewEndsTheDragAndASecondPressIsIgnored) {

@@ -331,9 +331,11 @@ TEST_F(Items, AnAssemblyWithNoDelayPlaysOnInTheSameTouch) {
   EXPECT_EQ(object("box").frame(), 2);
 }
 
+// Item 2, spent by what item 1 does to the stem, leaves with it.
 TEST_F(Items, ARuleWaitsForItsNeedsAndAKeptItemLeavesAfterItsLastUse) {
   definition.items[0].spentBy = {hit(1), hit(2)};
-  views["main1"] += box("object1") + clip("leaf", 5, box("hit1")) + clip("stem", 5, box("hit2"));
+  definition.items[1].spentBy = {hit(2)};
+  views["main1"] += boxes("object", 1, 2) + clip("leaf", 5, box("hit1")) + clip("stem", 5, box("hit2"));
   const auto cut = [](const std::string& target, int area, Condition needs) {
     return Rule{.item = 1,
                 .at = "main1",
@@ -346,13 +348,13 @@ TEST_F(Items, ARuleWaitsForItsNeedsAndAKeptItemLeavesAfterItsLastUse) {
   definition.rules = {cut("leaf", 1, {opened(1)}), cut("stem", 2, {})};
   definition.clips = {{"main1", "leaf", {ItemTarget{hit(1)}}}, {"main1", "stem", {ItemTarget{hit(2)}}}};
   play();
-  taps({"object1", "pos1", "hit1"});
+  taps({"object1", "object2", "pos1", "hit1"});
   EXPECT_FALSE(isSet(hit(1)));
   EXPECT_TRUE(object("pos1").glow) << "refused, and still selected";
   game().data().set(opened(1));
   taps({"hit1"});
   EXPECT_TRUE(isSet(hit(1)));
-  EXPECT_EQ(slots(), (Slots{{1, 1}}));
+  EXPECT_EQ(slots(), (Slots{{1, 1}, {2, 1}}));
   EXPECT_TRUE(object("pos1").glow) << "kept, and still selected";
   taps({"hit2"});
   EXPECT_TRUE(isSet(hit(2)));

@@ -460,6 +460,29 @@ TEST_F(Puzzles, LeavingDuringTheDelayKeepsTheAnswerAndPlaysNothing) {
   EXPECT_TRUE(isSet(clue(2)));
 }
 
+// A lock that saves late keeps its flag back until its opening starts, or until its view goes first.
+TEST_F(Puzzles, ALateSaveWaitsForTheDelayOrTheEndOfTheView) {
+  views["zoom1"] += clip("lock", 5, boxes("N", 1, 1, "data-length='3'"));
+  definition.clips = {{"zoom1",
+                       "lock",
+                       {Puzzle{.kind = CycleLock{.targets = {2}},
+                               .needs = {},
+                               .sets = solved(1),
+                               .delay = 800,
+                               .savesLate = true}}}};
+  for (const bool leaves : {false, true}) {
+    play();
+    taps({"zoom1"});
+    tap("N1");
+    EXPECT_FALSE(isSet(solved(1))) << leaves;
+    if (leaves) tap("backbtn");
+    wait(leaves ? 0 : 900);
+    EXPECT_TRUE(isSet(solved(1))) << leaves;
+    finger().settle();
+    EXPECT_EQ(label(), leaves ? "main1" : "zoom1");
+  }
+}
+
 // Only "E" tries the dials. Once the lock opens, "E" is as dead as the dials: a tap on it while the
 // opening waits or after it neither plays the opening again nor sounds.
 TEST_F(Puzzles, AnEnterKeyAloneTriesTheDialsAndDiesWithThem) {

@@ -1,3 +1,4 @@
+#include "level/check.h"
 #include "tests/level/workshop.h"
 
 namespace level {
@@ -47,6 +48,14 @@ TEST_F(Switches, OnlyPoweredSwitchesTakePressesAndOnlyInTheirTurn) {
   // Once open, the view of the last switch passes straight on.
   taps({"main1", "zoom1"});
   EXPECT_EQ(label(), "main2");
+}
+
+// Only the latching switch draws a third frame.
+TEST_F(Switches, ALatchHasAThirdFrameAndAPlainSwitchTwo) {
+  writeArt();
+  const std::vector<std::string> faults = check(art, definition);
+  EXPECT_THAT(faults, testing::Contains("level 90, zoom1, A: must have 2 frames"));
+  EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("zoom1, B:"))));
 }
 
 }  // namespace

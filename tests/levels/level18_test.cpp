@@ -1,6 +1,6 @@
 // The farmyard's pieces that only a wrong order of play would show: the sheaf box wants both scrolls'
-// halves, the egg basket shows just the eggs that were gathered, and five locks keep their dials between
-// visits.
+// halves, the egg basket shows just the eggs that were gathered, five locks keep their dials between
+// visits, and the ant box answers each press.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -180,6 +180,29 @@ TEST(Level18EggBasket, ShowsTheGatheredEggsAndHatchesEachIntoTheChickStack) {
   // Two chicks in one stack, and the eggs kept for the two that have not hatched.
   EXPECT_THAT(saved, HasSubstr("[true,2,1,2]"));
   EXPECT_THAT(saved, HasSubstr("[true,1,3,2]"));
+}
+
+// The ant box's buttons show nothing of their own when pressed: each press rings its button with light,
+// and a quick hand's next press is taken while the ring still shows.
+TEST(Level18AntBox, EachPressRingsItsOwnButtonAndTheNextIsTakenAtOnce) {
+  platform::ArtLibrary art{app::gameFiles()};
+  playtest::Playthrough playthrough(art);
+  continueAt(playthrough, "zoom19", R"("Clue8_saw": true)");
+  const platform::Clip* lock = nullptr;
+  playthrough.game().level()->clip().forEach([&](const platform::Clip& clip) {
+    if (clip.name() == "lock" && clip.shown()) lock = &clip;
+  });
+  ASSERT_NE(lock, nullptr);
+  playtest::Finger finger = playthrough.finger();
+  // Pale, dark, pale, pale, dark, pale, as the ants carry their crumbs.
+  for (const int button : {1, 2, 1, 1, 2, 1}) {
+    const std::string name = std::to_string(button);
+    finger.tap("lock.N" + name);
+    playthrough.runtime().advance(100);
+    EXPECT_GT(lock->child("L" + name)->frame(), 1) << "button " << button;
+  }
+  finger.settle();
+  EXPECT_THAT(playthrough.memory.files[store], HasSubstr("\"puzzlesolved8\":true"));
 }
 
 }  // namespace
