@@ -86,7 +86,7 @@ class Bench {
     row("a frame of a drag, 95th percentile", drags_.percentile(95), "ms", "16");
     row("a frame of a drag, at worst", drags_.percentile(100), "ms", "33");
     if (!zooms_.samples.empty())
-      row("a frame of a zooming scene, at worst", zooms_.percentile(100), "ms", "33");
+      row("a frame of a zoom in or out, at worst", zooms_.percentile(100), "ms", "33");
     row("resident memory, at its peak", peakResidentMebibytes(), "MiB", "120");
     if (!verbose) return;
     for (const Series* series : {&titles_, &views_, &frames_, &drags_, &zooms_}) {
@@ -166,6 +166,7 @@ class Bench {
   // Times a change up to its picture, with the short delays that set a screen up.
   void measure(const std::function<void()>& change, Series& onArrival) {
     const std::string before = where();
+    const std::optional<Camera> camera = cameraNow();
     bool drew = false;
     const double millis = millisTaken([&] {
       change();
@@ -174,21 +175,32 @@ class Bench {
     });
     if (where() == before) {
       if (drew) frames_.samples.emplace_back(millis, where());
-      if (drew && zooming()) zooms_.samples.emplace_back(millis, where());
+      // A frame of the camera's own move: a dial turned or a save awaited in an enlarged scene is not.
+      if (drew && camera && cameraNow() != camera) zooms_.samples.emplace_back(millis, where());
       return;
     }
     onArrival.samples.emplace_back(millis, where());
     std::this_thread::sleep_for(pauseInView);
   }
 
-  // Whether the view on show is a scene whose picture zooms.
-  bool zooming() {
+  // Where the picture of a zooming scene stands, if one is on show.
+  struct Camera {
+    platform::Point at;
+    double scale;
+    bool operator==(const Camera&) const = default;
+  };
+  std::optional<Camera> cameraNow() {
     const level::GameClip* game = playthrough_.game().level();
     const level::View* view = game ? game->view() : nullptr;
-    if (!view) return false;
-    return std::ranges::any_of(game->definition().clips, [&](const level::PlacedClip& placed) {
-      return placed.view == view->label && std::holds_alternative<level::SceneZoom>(placed.kinds.front());
-    });
+    if (!view) return std::nullopt;
+    for (const level::PlacedClip& placed : game->definition().clips) {
+      if (placed.view != view->label || !std::holds_alternative<level::SceneZoom>(placed.kinds.front()))
+        continue;
+      const platform::Clip* scene = game->clip().find(placed.name);
+      const platform::Clip* picture = scene ? scene->child("baseImage") : nullptr;
+      if (picture) return Camera{picture->position(), picture->scale};
+    }
+    return std::nullopt;
   }
 
   // At the pace of a display, since drawing ahead goes on between the frames.
