@@ -20,7 +20,7 @@ Stages AssemblyTarget::stages(const Spelling&) const {
     if (delay == 0) return room.playOn(stage);
     room.after(delay, [&room, &stage] { room.playOn(stage); });
   };
-  return {{.trigger = trigger::ItemRule{.uses = filled, .receive = fill},
+  return {{.trigger = trigger::ItemRule{.uses = filled, .hint = hint, .receive = fill},
            .done = filled,
            .last = last,
            .then = then,

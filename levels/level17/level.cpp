@@ -81,8 +81,9 @@ Definition level17() {
                 {.item = 2, .at = "zoom10", .target = "ston", .sets = hit(22)},
                 {.item = 3, .at = "zoom10", .target = "ston", .sets = hit(23)},
                 {.item = 6, .at = "zoom20", .target = "rod", .sets = hit(6)}},
-      // The candle glows are drawn still, and the shrine moth's wings ("wings") rest on their first
-      // frame: a loop that ran for as long as its view is shown would keep the game from sleeping.
+      // The shrine moth's wings ("wings") rest on their first frame; the candle flames flicker for a
+      // while on each showing (below): a loop that ran for as long as its view is shown would keep the
+      // game from sleeping.
       .clips =
           {
               // The title's link to the maker's own site, which clicks like the pages' buttons.
@@ -191,6 +192,9 @@ Definition level17() {
   // The shrine's stone shows each diamond as the close-up's socket takes it.
   for (int socket = 21; socket <= 23; ++socket)
     level.clips.push_back({"main3", "gem" + std::to_string(socket), {Reveal{.watches = {hit(socket)}}}});
+  for (const std::string_view view :
+       {titlePage, "main1", "main2", "main3", "main4", "main6", "main7", "main8", "main10", "zoom8"})
+    level.clips.push_back({std::string(view), "flicker", {Decor{.loops = 2}}});
   return form.definition(std::move(level));
 }
 

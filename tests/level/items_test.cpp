@@ -183,6 +183,27 @@ TEST_F(Items, AHintMayWaitForAnItemOrListenOnABareArea) {
   EXPECT_FALSE(object("pipe")["tx"].playing());
 }
 
+// A nest of two hollows asks for what it wants as an item target does, until both are filled.
+TEST_F(Items, AnAssemblyHintsAtWhatItTakes) {
+  views["main1"] +=
+      boxes("object", 1, 2) + clip("nest", 3, box("hit1") + clip("s1", 2) + clip("s2", 2) + clip("tx", 25));
+  definition.rules = {{1, "main1", "nest", hit(1)}, {2, "main1", "nest", hit(2)}};
+  definition.clips = {
+      {"main1", "nest", {AssemblyTarget{.sockets = {{"s1", hit(1)}, {"s2", hit(2)}}, .hint = Hint{}}}}};
+  play();
+  tap("nest.hit1");
+  EXPECT_TRUE(object("nest")["tx"].playing()) << "a bare tap gave no hint";
+  finger().settle();
+  taps({"object1", "object2"});
+  for (const int item : {1, 2}) {
+    select(item);
+    tap("nest.hit1");
+    finger().settle();
+  }
+  EXPECT_TRUE(isSet(hit(1)) && isSet(hit(2)));
+  EXPECT_EQ(object("nest").frame(), 3);
+}
+
 // A bubble that stays up for 75 frames gives the input back after 25 of them.
 TEST_F(Items, AHintMayStayUpWithTheInputBack) {
   views["main1"] += clip("fire", 5, box("hit1") + clip("tx", 75));
