@@ -18,7 +18,7 @@ using namespace level;
 namespace {
 
 AssemblyTarget panel(int first, int last, int opened) {
-  return {.sockets = socketRun(first, last), .delay = 200, .last = opened};
+  return {.sockets = socketRun(first, last), .delay = 200, .last = opened, .hint = Hint{}};
 }
 
 std::vector<Rule> rules() {
