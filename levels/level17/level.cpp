@@ -192,7 +192,7 @@ Definition level17() {
   for (int socket = 21; socket <= 23; ++socket)
     level.clips.push_back({"main3", "gem" + std::to_string(socket), {Reveal{.watches = {hit(socket)}}}});
   for (const std::string_view view :
-       {titlePage, "main1", "main2", "main3", "main4", "main6", "main7", "main8", "main10", "zoom8"})
+       {"main1", "main2", "main3", "main4", "main6", "main7", "main8", "main10", "zoom8"})
     level.clips.push_back({std::string(view), "flicker", {Decor{.loops = 2}}});
   return form.definition(std::move(level));
 }
