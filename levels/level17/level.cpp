@@ -82,8 +82,8 @@ Definition level17() {
                 {.item = 3, .at = "zoom10", .target = "ston", .sets = hit(23)},
                 {.item = 6, .at = "zoom20", .target = "rod", .sets = hit(6)}},
       // The candle flames flicker for a while on each showing (below): a loop that ran for as long as its
-      // view is shown would keep the game from sleeping. The alcove's seventeen candles stand still, since
-      // each flame that moves splits the picture behind it into more layers to draw.
+      // view is shown would keep the game from sleeping. The candles of the other rooms stand still, since
+      // each flame that moves splits the picture behind it into more layers to draw and keep.
       .clips =
           {
               // The title's link to the maker's own site, which clicks like the pages' buttons.
@@ -192,8 +192,7 @@ Definition level17() {
   // The shrine's stone shows each diamond as the close-up's socket takes it.
   for (int socket = 21; socket <= 23; ++socket)
     level.clips.push_back({"main3", "gem" + std::to_string(socket), {Reveal{.watches = {hit(socket)}}}});
-  for (const std::string_view view :
-       {"main1", "main3", "main4", "main6", "main7", "main8", "main10", "zoom8"})
+  for (const std::string_view view : {"main1", "main3", "zoom8"})
     level.clips.push_back({std::string(view), "flicker", {Decor{.loops = 2}}});
   return form.definition(std::move(level));
 }
