@@ -256,6 +256,7 @@ Definition level13() {
               {"main3", "curtain", {Drawer{.flag = opened(4), .form = Drawer::Form::Flip, .last = 10}}},
               {"main3", "chest", {drawer(6)}},
               {"main3", "standAfar", {Reveal{.watches = {hit(3)}}}},
+              {"main3", "bookAfar", {Reveal{.watches = {hit(8)}}}},
               {"zoom9", "book", {ItemTarget{.flag = hit(8), .last = 43}}},
               {"zoom11", "mas", {ItemTarget{.flag = hit(3), .last = 10, .then = {set(clue(4))}}}},
 
