@@ -214,6 +214,7 @@ Definition level13() {
               {"main1", "lake", {ItemTarget{.flag = hit(21), .last = 25}}},
               {"main1", "box", {Reveal{.watches = {solved(1)}}}},
               {"main1", "branch", {Cover{.flag = opened(15), .links = {"main2"}}}},
+              {"main1", "branchAside", {Reveal{.watches = {opened(15)}}}},
               {"main1", "waking1", {Reveal{.watches = {hit(34)}}}},
               {"zoom1",
                "lock",
