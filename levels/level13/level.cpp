@@ -216,6 +216,9 @@ Definition level13() {
               {"main1", "branch", {Cover{.flag = opened(15), .links = {"main2"}}}},
               {"main1", "branchAside", {Reveal{.watches = {opened(15)}}}},
               {"main1", "waking1", {Reveal{.watches = {hit(34)}}}},
+              {"main1",
+               "stoneAfar",
+               {Reveal{.watches = {opened(13)}}, Reveal{.watches = {opened(14)}, .last = 3}}},
               {"zoom1",
                "lock",
                {Puzzle{.kind = SequenceLock{.buttons = 4, .code = {4, 3, 1, 2}, .lamps = pressGlow("L")},
@@ -287,7 +290,10 @@ Definition level13() {
 
               // The shrine: the picture and the offering box.
               {"main5", "offering", {drawer(5)}},
-              {"main5", "pictureAfar", {Reveal{.watches = {hit(24), hit(25), hit(26), hit(27)}}}},
+              {"main5", "pieceAfar24", {Reveal{.watches = {hit(24)}}}},
+              {"main5", "pieceAfar25", {Reveal{.watches = {hit(25)}}}},
+              {"main5", "pieceAfar26", {Reveal{.watches = {hit(26)}}}},
+              {"main5", "pieceAfar27", {Reveal{.watches = {hit(27)}}}},
               {"zoom15", "img", {sockets(24, 27, 5)}},
 
               // The rock face: the dry pipe, the bucket's niche and the grove's door.
@@ -323,6 +329,7 @@ Definition level13() {
               {"main9", "crate", {Reveal{.watches = {solved(9)}}}},
               {"main9", "trunk", {Reveal{.watches = {solved(10)}}}},
               {"main9", "tackle", {drawer(3)}},
+              {"main9", "tvAfar", {Reveal{.watches = {hit(30)}}, Reveal{.watches = {clue(2)}, .last = 3}}},
               {"main9", "sign", {PromoLink{.setting = "links.level13Sibling", .sound = Sound::Page}}},
               {"zoom22",
                "lock",
