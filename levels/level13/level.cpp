@@ -315,8 +315,10 @@ Definition level13() {
               {"main7", "rootbox", {drawer(11)}},
               {"zoom20",
                "lock",
-               {buttons(SequenceLock{12, {12, 11, 10, 4, 5, 6, 7, 3, 2, 1, 8, 9}}, clue(8), 8,
-                        {16, 17, 18, 19}, "main7")}},
+               {buttons(SequenceLock{.buttons = 12,
+                                     .code = {12, 11, 10, 4, 5, 6, 7, 3, 2, 1, 8, 9},
+                                     .lamps = pressGlow("L")},
+                        clue(8), 8, {16, 17, 18, 19}, "main7")}},
 
               // The altar: the candle stand and a drawer in its foot.
               {"main8",
