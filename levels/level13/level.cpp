@@ -214,7 +214,11 @@ Definition level13() {
               {"main1", "lake", {ItemTarget{.flag = hit(21), .last = 25}}},
               {"main1", "box", {Reveal{.watches = {solved(1)}}}},
               {"main1", "branch", {Cover{.flag = opened(15), .links = {"main2"}}}},
+              {"main1", "branchAside", {Reveal{.watches = {opened(15)}}}},
               {"main1", "waking1", {Reveal{.watches = {hit(34)}}}},
+              {"main1",
+               "stoneAfar",
+               {Reveal{.watches = {opened(13)}}, Reveal{.watches = {opened(14)}, .last = 3}}},
               {"zoom1",
                "lock",
                {Puzzle{.kind = SequenceLock{.buttons = 4, .code = {4, 3, 1, 2}, .lamps = pressGlow("L")},
@@ -256,6 +260,7 @@ Definition level13() {
               {"main3", "curtain", {Drawer{.flag = opened(4), .form = Drawer::Form::Flip, .last = 10}}},
               {"main3", "chest", {drawer(6)}},
               {"main3", "standAfar", {Reveal{.watches = {hit(3)}}}},
+              {"main3", "bookAfar", {Reveal{.watches = {hit(8)}}}},
               {"zoom9", "book", {ItemTarget{.flag = hit(8), .last = 43}}},
               {"zoom11", "mas", {ItemTarget{.flag = hit(3), .last = 10, .then = {set(clue(4))}}}},
 
@@ -285,7 +290,10 @@ Definition level13() {
 
               // The shrine: the picture and the offering box.
               {"main5", "offering", {drawer(5)}},
-              {"main5", "pictureAfar", {Reveal{.watches = {hit(24), hit(25), hit(26), hit(27)}}}},
+              {"main5", "pieceAfar24", {Reveal{.watches = {hit(24)}}}},
+              {"main5", "pieceAfar25", {Reveal{.watches = {hit(25)}}}},
+              {"main5", "pieceAfar26", {Reveal{.watches = {hit(26)}}}},
+              {"main5", "pieceAfar27", {Reveal{.watches = {hit(27)}}}},
               {"zoom15", "img", {sockets(24, 27, 5)}},
 
               // The rock face: the dry pipe, the bucket's niche and the grove's door.
@@ -307,8 +315,10 @@ Definition level13() {
               {"main7", "rootbox", {drawer(11)}},
               {"zoom20",
                "lock",
-               {buttons(SequenceLock{12, {12, 11, 10, 4, 5, 6, 7, 3, 2, 1, 8, 9}}, clue(8), 8,
-                        {16, 17, 18, 19}, "main7")}},
+               {buttons(SequenceLock{.buttons = 12,
+                                     .code = {12, 11, 10, 4, 5, 6, 7, 3, 2, 1, 8, 9},
+                                     .lamps = pressGlow("L")},
+                        clue(8), 8, {16, 17, 18, 19}, "main7")}},
 
               // The altar: the candle stand and a drawer in its foot.
               {"main8",
@@ -321,6 +331,7 @@ Definition level13() {
               {"main9", "crate", {Reveal{.watches = {solved(9)}}}},
               {"main9", "trunk", {Reveal{.watches = {solved(10)}}}},
               {"main9", "tackle", {drawer(3)}},
+              {"main9", "tvAfar", {Reveal{.watches = {hit(30)}}, Reveal{.watches = {clue(2)}, .last = 3}}},
               {"main9", "sign", {PromoLink{.setting = "links.level13Sibling", .sound = Sound::Page}}},
               {"zoom22",
                "lock",
