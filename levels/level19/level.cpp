@@ -122,8 +122,8 @@ std::vector<PlacedClip> clips() {
       // The phone: charged by the power bank, woken by its button, then it reads the code and shows it.
       {"iner1",
        "mob",
-       {ItemTarget{.flag = hit(11), .last = 15}, Drawer{.flag = opened(6), .last = 20},
-        ItemTarget{.flag = hit(16), .last = 30},
+       {ItemTarget{.flag = hit(11), .last = 15, .hint = Hint{}}, Drawer{.flag = opened(6), .last = 20},
+        ItemTarget{.flag = hit(16), .last = 30, .hint = Hint{.clip = "tx1"}},
         CluePanel{.flag = clue(3), .form = CluePanel::Form::MarksTapped, .last = 80}}},
       // The scroll: a folded paper that opens on the code.
       {"iner2", "paper", {Drawer{.flag = opened(7), .form = Drawer::Form::Flip}}},
