@@ -100,7 +100,7 @@ std::vector<PlacedClip> clips() {
       {"main4", "potball", {Reveal{.watches = {hit(6)}}}},
       {"main4", "c3_110", {Drawer{.flag = opened(5)}}},
       {"zoom9", "c9_112", {Drawer{.flag = opened(3), .form = Drawer::Form::Flip}}},
-      {"zoom10", "pot", {Drawer{.flag = opened(4)}, ItemTarget{.flag = hit(6), .last = 33}}},
+      {"zoom10", "pot", {Drawer{.flag = opened(4)}, ItemTarget{.flag = hit(6), .last = 33, .hint = Hint{}}}},
 
       // The back room: the frosted mirror, the button box, the diamond socket.
       {"main5", "zoom12", {HotSpotHide{{taken(11), taken(12), taken(13)}}}},
