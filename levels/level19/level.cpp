@@ -123,6 +123,8 @@ std::vector<PlacedClip> clips() {
                   .then = {complete()}}}},
       {"main6", "zoom14", {HotSpotHide{{taken(14)}}}},
       {"main6", "jug", {Reveal{.watches = {taken(14)}}}},
+      {"main6", "ironbox", {Reveal{.watches = {solved(3)}}}},
+      {"main6", "postbox", {Reveal{.watches = {solved(4)}}}},
       {"main6", "zoom15", {HotSpotHide{{taken(15)}}}},
       {"main6", "zoom18", {HotSpotHide{{taken(9)}}}},
       {"main6", "sign1", {PromoLink{"links.level19Sibling1"}}},

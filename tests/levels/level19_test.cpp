@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DoneInScene{"main5", "mirror", R"("obj_hit1": true)"},
                     DoneInScene{"main5", "buttonbox", R"("puzzlesolved2": true)"},
                     DoneInScene{"main5", "pillar", R"("obj_hit8": true)"},
-                    DoneInScene{"main6", "jug", R"("obj_taken14": true)"}),
+                    DoneInScene{"main6", "jug", R"("obj_taken14": true)"},
+                    DoneInScene{"main6", "ironbox", R"("puzzlesolved3": true)"},
+                    DoneInScene{"main6", "postbox", R"("puzzlesolved4": true)"}),
     [](const testing::TestParamInfo<DoneInScene>& info) { return info.param.scene + info.param.clip; });
 
 // A tap on a target that waits for an item plays the bubble of that item, and only that one.
