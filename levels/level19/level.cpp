@@ -50,8 +50,10 @@ std::vector<PlacedClip> clips() {
       {"score", "great", {ScorePanel{.ranks = ScorePanel::Ranks::ByTime, .offer = false}}},
       {titlePage, "more_btn", {PromoLink{"links.makerSite", Sound::Page}}},
 
+      // Each scene shows what was done in its close-ups, through the same flags.
       // The hall: the iron-bound chest, the niche's carved doors, the photograph box on the mantel shelf.
       {"main1", "zoom1", {HotSpotHide{{taken(1)}}}},
+      {"main1", "chest", {Reveal{.watches = {hit(5)}}}},
       {"main1",
        "c1copy_33",
        {Reveal{.watches = {hit(4)}, .last = 20}, Reveal{.watches = {hit(12), hit(13)}, .last = 21}}},
@@ -70,6 +72,9 @@ std::vector<PlacedClip> clips() {
       {"main2", "zoom4", {HotSpotHide{{taken(3)}}}},
       {"main2", "zoom5", {HotSpotHide{{taken(5)}}}},
       {"main2", "zoom6", {HotSpotHide{{taken(4)}}}},
+      {"main2", "bricks", {Reveal{.watches = {opened(1)}}}},
+      {"main2", "dials", {Reveal{.watches = {solved(1)}}}},
+      {"main2", "cupboard", {Reveal{.watches = {hit(10)}}}},
       {"zoom4", "bricks_97", {Drawer{.flag = opened(1), .form = Drawer::Form::Flip}}},
       {"zoom5",
        "c2_89",
@@ -78,6 +83,9 @@ std::vector<PlacedClip> clips() {
 
       // The window nook: the tall crock, the meter that wants a battery.
       {"main3", "zoom7", {HotSpotHide{{taken(6)}}}},
+      {"main3", "crocklid", {Reveal{.watches = {opened(2)}}}},
+      {"main3", "meterbat", {Reveal{.watches = {hit(3)}}}},
+      {"main3", "meterbars", {Reveal{.watches = {clue(1)}}}},
       {"zoom7", "pot_100", {Drawer{.flag = opened(2), .form = Drawer::Form::Flip, .last = 11}}},
       {"zoom8",
        "bat",
@@ -88,12 +96,17 @@ std::vector<PlacedClip> clips() {
       {"main4", "fire", {ItemTarget{.flag = hit(9), .last = 37, .hint = Hint{}}}},
       {"main4", "zoom9", {HotSpotHide{{taken(7)}}}},
       {"main4", "zoom10", {HotSpotHide{{taken(10)}}}},
+      {"main4", "potlid", {Reveal{.watches = {opened(4)}}}},
+      {"main4", "potball", {Reveal{.watches = {hit(6)}}}},
       {"main4", "c3_110", {Drawer{.flag = opened(5)}}},
       {"zoom9", "c9_112", {Drawer{.flag = opened(3), .form = Drawer::Form::Flip}}},
-      {"zoom10", "pot", {Drawer{.flag = opened(4)}, ItemTarget{.flag = hit(6), .last = 33}}},
+      {"zoom10", "pot", {Drawer{.flag = opened(4)}, ItemTarget{.flag = hit(6), .last = 33, .hint = Hint{}}}},
 
       // The back room: the frosted mirror, the button box, the diamond socket.
       {"main5", "zoom12", {HotSpotHide{{taken(11), taken(12), taken(13)}}}},
+      {"main5", "mirror", {Reveal{.watches = {hit(1)}}}},
+      {"main5", "buttonbox", {Reveal{.watches = {solved(2)}}}},
+      {"main5", "pillar", {Reveal{.watches = {hit(8)}}}},
       {"zoom11", "dust", {ItemTarget{.flag = hit(1), .last = 27, .hint = Hint{}, .then = {set(clue(2))}}}},
       {"zoom12",
        "box1copy_123",
@@ -109,6 +122,9 @@ std::vector<PlacedClip> clips() {
                   .hint = Hint{},
                   .then = {complete()}}}},
       {"main6", "zoom14", {HotSpotHide{{taken(14)}}}},
+      {"main6", "jug", {Reveal{.watches = {taken(14)}}}},
+      {"main6", "ironbox", {Reveal{.watches = {solved(3)}}}},
+      {"main6", "postbox", {Reveal{.watches = {solved(4)}}}},
       {"main6", "zoom15", {HotSpotHide{{taken(15)}}}},
       {"main6", "zoom18", {HotSpotHide{{taken(9)}}}},
       {"main6", "sign1", {PromoLink{"links.level19Sibling1"}}},
@@ -122,8 +138,8 @@ std::vector<PlacedClip> clips() {
       // The phone: charged by the power bank, woken by its button, then it reads the code and shows it.
       {"iner1",
        "mob",
-       {ItemTarget{.flag = hit(11), .last = 15}, Drawer{.flag = opened(6), .last = 20},
-        ItemTarget{.flag = hit(16), .last = 30},
+       {ItemTarget{.flag = hit(11), .last = 15, .hint = Hint{}}, Drawer{.flag = opened(6), .last = 20},
+        ItemTarget{.flag = hit(16), .last = 30, .hint = Hint{.clip = "tx1"}},
         CluePanel{.flag = clue(3), .form = CluePanel::Form::MarksTapped, .last = 80}}},
       // The scroll: a folded paper that opens on the code.
       {"iner2", "paper", {Drawer{.flag = opened(7), .form = Drawer::Form::Flip}}},
