@@ -43,6 +43,14 @@ Puzzle lockInPlace(Board kind, Condition needs, int number, int last, std::vecto
           .last = last};
 }
 
+Pages timedPages() {
+  return {.panels = {{"clock", LevelClock::art}, {"score", ScorePanel::art}}};
+}
+
+std::vector<std::string> timedNumbers() {
+  return {"timeCount", "gameScore"};
+}
+
 std::vector<AssemblyTarget::Socket> socketRun(int first, int last) {
   std::vector<AssemblyTarget::Socket> all;
   for (int socket = first; socket <= last; ++socket)

@@ -30,6 +30,11 @@ std::vector<AssemblyTarget::Socket> socketRun(int first, int last);
 void addSocketRules(std::vector<Rule>& rules, int item, const std::string& at, const std::string& target,
                     int first, int last);
 
+// What a timed level lays over every view, its clock and its score, and the numbers that it stores: the
+// seconds played and the score.
+Pages timedPages();
+std::vector<std::string> timedNumbers();
+
 // A level's map: the scenes "main1" to "main<scenes>", the clues that some of them show, and then the
 // close-ups and inspect views.
 struct Map {

@@ -219,10 +219,10 @@ Definition level18() {
       .views = {},
       .rules = rules(),
       .clips = clips(),
-      .pages = {.panels = {{"clock", LevelClock::art}, {"score", ScorePanel::art}}},
+      .pages = timedPages(),
       // The way between views is silent; boxes, eggs and papers rustle as they open.
       .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
-      .numbers = {"timeCount", "gameScore"},
+      .numbers = timedNumbers(),
   });
 }
 

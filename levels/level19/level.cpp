@@ -182,10 +182,10 @@ Definition level19() {
       .views = {{.label = "zoom18", .back = "main6"}},
       .rules = rules(),
       .clips = clips(),
-      .pages = {.panels = {{"clock", LevelClock::art}, {"score", ScorePanel::art}}},
+      .pages = timedPages(),
       // The way between views is silent; drawers, lids and the phone's buttons click as they move.
       .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
-      .numbers = {"timeCount", "gameScore"},
+      .numbers = timedNumbers(),
   });
 }
 

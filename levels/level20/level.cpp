@@ -174,10 +174,10 @@ Definition level20() {
       .views = {{.label = "zoom9", .back = "zoom8"}},
       .rules = rules(),
       .clips = clips(),
-      .pages = {.panels = {{"clock", LevelClock::art}, {"score", ScorePanel::art}}},
+      .pages = timedPages(),
       // The way between views is silent; drawers, the valve, the switch and the crank click as they move.
       .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
-      .numbers = {"timeCount", "gameScore"},
+      .numbers = timedNumbers(),
   });
 }
 

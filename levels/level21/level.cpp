@@ -225,11 +225,11 @@ Definition level21() {
       .views = {},
       .rules = rules(),
       .clips = clips(),
-      .pages = {.panels = {{"clock", LevelClock::art}, {"score", ScorePanel::art}}},
+      .pages = timedPages(),
       // The way between views is silent; lids, drawers and the switches clack as they move.
       .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
       .shared = {SharedSequenceLock::steps()},
-      .numbers = {"timeCount", "gameScore"},
+      .numbers = timedNumbers(),
   });
 }
 

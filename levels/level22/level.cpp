@@ -153,10 +153,10 @@ Definition level22() {
       .views = {{.label = "zoom7", .back = "main4", .sets = {clue(2)}}, {.label = "zoom15", .back = "main3"}},
       .rules = rules(),
       .clips = clips(),
-      .pages = {.panels = {{"clock", LevelClock::art}, {"score", ScorePanel::art}}},
+      .pages = timedPages(),
       // The way between views is silent; lids, doors and the well's wheel creak as they move.
       .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
-      .numbers = {"timeCount", "gameScore"},
+      .numbers = timedNumbers(),
   });
 }
 

@@ -212,10 +212,10 @@ Definition level23() {
       .views = {{.label = "zoom11", .back = "main5"}, {.label = "zoom12", .back = "main5"}},
       .rules = rules(),
       .clips = clips(),
-      .pages = {.panels = {{"clock", LevelClock::art}, {"score", ScorePanel::art}}},
+      .pages = timedPages(),
       // The way between views is silent; drawers and the gardener's note rustle as they move.
       .sounds = {.scene = "", .closeUp = "", .close = "", .handle = "draw"},
-      .numbers = {"timeCount", "gameScore"},
+      .numbers = timedNumbers(),
   });
 }
 
