@@ -1,5 +1,8 @@
 #include "tools/playtest/playthrough.h"
 
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "app/game_files.h"
@@ -34,6 +37,11 @@ void Playthrough::shot(const std::filesystem::path& file) {
   runtime_->saves.awaitWritten();
   if (!painter_) painter_.emplace(1280, 768);
   painter_->paint(runtime_->stage);
+  // As a player sees it a moment later, with an enlarged picture drawn again sharp where it rests.
+  for (int tries = 0; painter_->sharpening() && tries < 300; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    painter_->paint(runtime_->stage);
+  }
   painter_->lookAhead(runtime_->stage);
   painter_->writePng(file);
 }
