@@ -222,14 +222,8 @@ void PlayScreen::unmark() {
   if (inVar_) game_.data().mark(*std::exchange(inVar_, std::nullopt), false);
 }
 
-void PlayScreen::inerwindowfun() {
-  for (const Item& item : game_.definition().items) {
-    if (!item.spentBy.empty() && game_.data().all(item.spentBy)) inventory_.visiblefalse(item.id);
-  }
-}
-
 // An item that its uses keep leaves once the last of them is made, whichever item made it.
-void PlayScreen::removeSpent() {
+void PlayScreen::inerwindowfun() {
   for (const Item& item : game_.definition().items) {
     if (!item.spentBy.empty() && game_.data().all(item.spentBy)) visiblefalse(item.id);
   }
@@ -262,7 +256,7 @@ void PlayScreen::use(const Rule& rule) {
   if (rule.consumes != Rule::Consumes::None) deselect();
   game_.room().staged(rule.target)->receive(rule.sets);
   game_.room().perform(rule.then);
-  removeSpent();
+  inerwindowfun();
 }
 
 void PlayScreen::visiblefalse(int item) {

@@ -47,9 +47,8 @@ class PlayScreen {
   void unmark();
   // Whether touching it selects it, rather than opening its view.
   bool plain(const Item& item) const;
-  // Removes the containers whose content has been taken.
+  // Removes the items whose uses are all made, containers whose content has been taken among them.
   void inerwindowfun();
-  void removeSpent();
   // Whether the rule takes this item now, wherever it touches.
   bool fires(const Rule& rule, int item) const;
   void use(const Rule& rule);
