@@ -289,13 +289,15 @@ Solver::Moves Solver::peek(level::GameClip& game, const level::PeekDrawer& drawe
 // Always to the neighbour that has gone unvisited for longest, which passes through every view in turn.
 Solver::Moves Solver::wander(level::GameClip& game) {
   const level::View& here = *game.view();
+  // The scene's camera, if it zooms.
+  const auto scene = std::ranges::find_if(definition_.clips, [&](const level::PlacedClip& placed) {
+    return placed.view == here.label && std::holds_alternative<level::SceneZoom>(placed.kinds.front());
+  });
+  const auto* camera =
+      scene == definition_.clips.end() ? nullptr : &std::get<level::SceneZoom>(scene->kinds.front());
   // An enlarged scene hides its ways out: home first, and the visit goes on with the spots not yet tried.
-  if (game.zoomedIn()) {
-    for (const level::PlacedClip& placed : definition_.clips) {
-      const auto* camera = std::get_if<level::SceneZoom>(&placed.kinds.front());
-      if (!camera || placed.view != here.label) continue;
-      if (Moves moves = tapFirstOf({placed.name + '.' + camera->back}); !moves.empty()) return moves;
-    }
+  if (camera && game.zoomedIn()) {
+    if (Moves moves = tapFirstOf({scene->name + '.' + camera->back}); !moves.empty()) return moves;
   }
   tried_.clear();
   lastVisit_[here.label] = ++steps_;
@@ -307,14 +309,10 @@ Solver::Moves Solver::wander(level::GameClip& game) {
     if ((back || level::isLink(clip.name())) && reach(clip))
       ways[back ? here.back : clip.name()] = {"tap " + clip.name()};
   });
-  for (const level::PlacedClip& placed : definition_.clips) {
-    const auto* camera = std::get_if<level::SceneZoom>(&placed.kinds.front());
-    if (!camera || placed.view != here.label) continue;
-    for (int number = 1; number <= std::ssize(camera->spots); ++number) {
-      const std::string spot = placed.name + '.' + level::SceneZoom::spot(number);
-      if (leadsOn(game, camera->spots[number - 1]) && playthrough_.finger().canTap(spot))
-        ways[camera->spots[number - 1].leadsTo] = {"tap " + spot, "wait 700"};
-    }
+  for (int number = 1; camera && number <= std::ssize(camera->spots); ++number) {
+    const std::string spot = scene->name + '.' + level::SceneZoom::spot(number);
+    if (leadsOn(game, camera->spots[number - 1]) && playthrough_.finger().canTap(spot))
+      ways[camera->spots[number - 1].leadsTo] = {"tap " + spot, "wait 700"};
   }
   if (ways.empty()) return {};
   for (const auto& slot : game.inventory().slots()) {
