@@ -84,6 +84,8 @@ void InventoryPanel::up_Fun() {
 }
 
 void InventoryPanel::layOut() {
+  // A page whose items were all used gives way to the last one that holds any.
+  while (invcnt_ > 0 && itemIn(invcnt_ * slotsPerPage) == 0) --invcnt_;
   Clip& selection = screen_["inventory_mc"]["selection"];
   selection.visible = false;
   for (int index = 0; index < Inventory::itemcount; ++index) {

@@ -34,6 +34,24 @@ TEST_F(Items, StackPageAndRefuseAThirtyFirstKind) {
   EXPECT_FALSE(object("name_txt").visible || object("name_plate").visible);
 }
 
+// Using up the last items of a page leaves no empty column on the screen: the page before it shows.
+TEST_F(Items, APageEmptiedByItsItemsUseGivesWayToTheOneBefore) {
+  views["main1"] += boxes("object", 1, 7);
+  views["main2"] += clip("door", 5, box("hit1")) + clip("gate", 5, box("hit1"));
+  definition.rules = {{6, "main2", "door", hit(1)}, {7, "main2", "gate", hit(2)}};
+  definition.clips = {{"main2", "door", {ItemTarget{hit(1)}}}, {"main2", "gate", {ItemTarget{hit(2)}}}};
+  play();
+  for (int pickup = 1; pickup <= 7; ++pickup) taps({"object" + std::to_string(pickup)});
+  taps({"main2", "downbtn"});
+  EXPECT_TRUE(canTap("pos6") && !canTap("pos1"));
+  taps({"pos6", "door.hit1"});
+  EXPECT_TRUE(canTap("pos6")) << "item 7 moved up into the page's first slot";
+  taps({"pos6", "gate.hit1"});
+  EXPECT_TRUE(isSet(hit(1)) && isSet(hit(2)));
+  EXPECT_TRUE(canTap("pos1") && canTap("pos5")) << "the first page shows again";
+  EXPECT_EQ(object("upbtn").alpha, object("downbtn").alpha) << "both pagers idle";
+}
+
 // The room is x 0 to 712, y 48 to 480 of the stage, and the name must hide none of it.
 TEST_F(Items, TheNameUnderThePointerShowsOnAPlateThatHidesNothingOfTheRoom) {
   views["main1"] += box("object1");
