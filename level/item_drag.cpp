@@ -15,9 +15,12 @@ namespace {
 // Back to the slot, quick enough never to hold up the next drag.
 constexpr platform::Millis flightHome = 150;
 // A touch that ends where it began, as a tap that would select the item elsewhere, shows instead that the
-// item is dragged: its copy goes a little way towards the room and back, each way in this time.
-constexpr platform::Millis nudge = 200;
-constexpr double nudgeReach = 60;
+// item is dragged: its copy goes well into the room, rests there a moment and comes back. Players took a
+// shorter trip for the wiggle of a selected item.
+constexpr platform::Millis nudgeOut = 300;
+constexpr platform::Millis nudgeRest = 250;
+constexpr platform::Millis nudgeBack = 250;
+constexpr double nudgeReach = 160;
 constexpr double tapSlop = 10;
 
 }  // namespace
@@ -55,8 +58,10 @@ void ItemDrag::release(Point at) {
   if (std::hypot(at.x - start_.x, at.y - start_.y) > tapSlop)
     return copy_->slideTo(home, flightHome, [this] { end(); });
   copy_->setPosition(home);
-  copy_->slideTo({home.x - nudgeReach, home.y}, nudge,
-                 [this, home] { copy_->slideTo(home, nudge, [this] { end(); }); });
+  const Point away{home.x - nudgeReach, home.y};
+  copy_->slideTo(away, nudgeOut, [this, home, away] {
+    copy_->slideTo(away, nudgeRest, [this, home] { copy_->slideTo(home, nudgeBack, [this] { end(); }); });
+  });
 }
 
 void ItemDrag::cancel() {

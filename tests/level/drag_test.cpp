@@ -98,9 +98,11 @@ TEST_F(ItemDragging, ATouchThatDoesNotMoveShowsTheWayOfADrag) {
   release(home);
   EXPECT_FALSE(dragging());
   EXPECT_FALSE(slotShowsItem(1));
-  wait(200);
-  EXPECT_LT(copyCentre().x, home.x - 50) << "it did not go towards the room";
+  wait(300);
+  EXPECT_LT(copyCentre().x, home.x - 150) << "it did not go well into the room";
   EXPECT_EQ(copyCentre().y, home.y);
+  wait(200);
+  EXPECT_LT(copyCentre().x, home.x - 150) << "it rests there a moment";
   finger().settle();
   EXPECT_TRUE(slotShowsItem(1));
   EXPECT_EQ(slots(), (Slots{{1, 1}}));
