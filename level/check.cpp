@@ -205,21 +205,20 @@ class Checker : public KindCheck {
     }
   }
 
-  // Shows the picture of each camera of the view enlarged at each of its hot spots in turn.
+  // Shows the picture of the view's camera, if it has one, enlarged at each of its hot spots in turn.
   void forEachEnlargement(Clip& view, const std::function<void(Clip&)>& visit) const {
-    for (const PlacedClip& placed : definition_.clips) {
-      const auto* camera = placed.view == view_ ? std::get_if<SceneZoom>(&placed.kinds.front()) : nullptr;
-      Clip* scene = camera ? view.find(placed.name) : nullptr;
-      Clip* picture = scene ? scene->child("baseImage") : nullptr;
-      if (!picture) continue;
-      for (int number = 1; number <= std::ssize(camera->spots); ++number) {
-        const Clip* hot = scene->child(SceneZoom::spot(number));
-        if (!hot) continue;
-        const double factor = camera->spots[number - 1].factor;
-        picture->setPosition(camera->target(hot->position(), factor));
-        picture->scale = factor;
-        visit(*picture);
-      }
+    const PlacedClip* placed = definition_.camera(view_);
+    Clip* scene = placed ? view.find(placed->name) : nullptr;
+    Clip* picture = scene ? scene->child("baseImage") : nullptr;
+    if (!picture) return;
+    const auto& camera = std::get<SceneZoom>(placed->kinds.front());
+    for (int number = 1; number <= std::ssize(camera.spots); ++number) {
+      const Clip* hot = scene->child(SceneZoom::spot(number));
+      if (!hot) continue;
+      const double factor = camera.spots[number - 1].factor;
+      picture->setPosition(camera.target(hot->position(), factor));
+      picture->scale = factor;
+      visit(*picture);
     }
   }
 

@@ -36,6 +36,12 @@ const PlacedClip* Definition::clip(std::string_view view, std::string_view name)
   return findIn(clips, [=](const PlacedClip& clip) { return clip.view == view && clip.name == name; });
 }
 
+const PlacedClip* Definition::camera(std::string_view view) const {
+  return findIn(clips, [=](const PlacedClip& clip) {
+    return clip.view == view && !clip.kinds.empty() && std::holds_alternative<SceneZoom>(clip.kinds.front());
+  });
+}
+
 const Panel* Definition::panel(std::string_view name) const {
   return findIn(pages.panels, [name](const Panel& panel) { return panel.name == name; });
 }

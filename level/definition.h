@@ -125,6 +125,7 @@ struct Definition {
   const Item* itemOfPickup(int pickup) const;
   const View* view(std::string_view label) const;
   const PlacedClip* clip(std::string_view view, std::string_view name) const;
+  const PlacedClip* camera(std::string_view view) const;  // the clip that zooms the view's scene
   const Panel* panel(std::string_view name) const;
 };
 

@@ -193,14 +193,11 @@ class Bench {
     const level::GameClip* game = playthrough_.game().level();
     const level::View* view = game ? game->view() : nullptr;
     if (!view) return std::nullopt;
-    for (const level::PlacedClip& placed : game->definition().clips) {
-      if (placed.view != view->label || !std::holds_alternative<level::SceneZoom>(placed.kinds.front()))
-        continue;
-      const platform::Clip* scene = game->clip().find(placed.name);
-      const platform::Clip* picture = scene ? scene->child("baseImage") : nullptr;
-      if (picture) return Camera{picture->position(), picture->scale};
-    }
-    return std::nullopt;
+    const level::PlacedClip* placed = game->definition().camera(view->label);
+    const platform::Clip* scene = placed ? game->clip().find(placed->name) : nullptr;
+    const platform::Clip* picture = scene ? scene->child("baseImage") : nullptr;
+    if (!picture) return std::nullopt;
+    return Camera{picture->position(), picture->scale};
   }
 
   // At the pace of a display, since drawing ahead goes on between the frames.

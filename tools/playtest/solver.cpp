@@ -290,11 +290,8 @@ Solver::Moves Solver::peek(level::GameClip& game, const level::PeekDrawer& drawe
 Solver::Moves Solver::wander(level::GameClip& game) {
   const level::View& here = *game.view();
   // The scene's camera, if it zooms.
-  const auto scene = std::ranges::find_if(definition_.clips, [&](const level::PlacedClip& placed) {
-    return placed.view == here.label && std::holds_alternative<level::SceneZoom>(placed.kinds.front());
-  });
-  const auto* camera =
-      scene == definition_.clips.end() ? nullptr : &std::get<level::SceneZoom>(scene->kinds.front());
+  const level::PlacedClip* scene = definition_.camera(here.label);
+  const auto* camera = scene ? &std::get<level::SceneZoom>(scene->kinds.front()) : nullptr;
   // An enlarged scene hides its ways out: home first, and the visit goes on with the spots not yet tried.
   if (camera && game.zoomedIn()) {
     if (Moves moves = tapFirstOf({scene->name + '.' + camera->back}); !moves.empty()) return moves;
