@@ -154,7 +154,9 @@ std::vector<PlacedClip> clips() {
        {LevelExit{.form = LevelExit::Form::Shown, .flags = {opened(10)}, .last = 40, .then = {complete()}}}},
 
       // The fuse hut: the panel of eight sockets, the switch box, the promotion boards on the hut.
-      {"main6", "zm17", {AssemblyTarget{.sockets = socketRun(17, 24), .delay = 200, .last = 2}}},
+      {"main6",
+       "zm17",
+       {AssemblyTarget{.sockets = socketRun(17, 24), .delay = 200, .last = 2, .hint = Hint{}}}},
       {"main6", "boxAfar", {Reveal{.watches = fuses(), .last = 2}}},
       {"main6", "hutWindow", {Reveal{.watches = fuses(), .last = 2}}},
       {"main6", "sign1", {PromoLink{"links.level21Sibling1"}}},
