@@ -58,6 +58,9 @@ std::vector<PlacedClip> clips() {
       // that wants its wheel, the signpost.
       {"main1", "gate", {Drawer{.flag = opened(6), .last = 8}}},
       {"main1", "brambles", {Cover{opened(20), {"main3", "main5"}}}},
+      // A breeze parts the loose runners a little as the gate comes into view: they give way to a hand.
+      {"main1", "swayl", {Decor{.loops = 2}}},
+      {"main1", "swayr", {Decor{.loops = 2}}},
       {"main1",
        "zm3",
        {ItemTarget{.flag = hit(3), .last = 2, .hint = Hint{}}, Drawer{.flag = opened(8), .last = 36}}},
