@@ -25,6 +25,15 @@ struct Bloom {
 };
 constexpr Bloom blooms[] = {{3, 1}, {4, 2}, {6, 3}, {8, 4}};
 
+// The three eggs, and how the nest remembers each once it is laid: a spare hit flag of the record, and the
+// picture of that egg in the nest.
+struct Laid {
+  int item;
+  int mark;
+  const char* clip;
+};
+constexpr Laid eggs[] = {{2, 15, "eggblue"}, {5, 16, "eggrose"}, {13, 17, "egggold"}};
+
 std::vector<Rule> rules() {
   std::vector<Rule> rules = {
       {.item = 11, .at = "zoom3", .target = "zm1", .sets = hit(1)},
@@ -34,8 +43,14 @@ std::vector<Rule> rules() {
       {.item = 7, .at = "main4", .target = "zm8", .sets = hit(8)},
       {.item = 14, .at = "main5", .target = "zm9", .sets = hit(9)},
   };
-  // Any egg fills the first empty hollow of the nest.
-  for (int egg : {2, 5, 13}) addSocketRules(rules, egg, "main3", "zm4", 5, 7);
+  // Any egg fills the first empty hollow of the nest, and then shows as itself in its own place there.
+  for (const Laid& laid : eggs)
+    for (int socket = 5; socket <= 7; ++socket)
+      rules.push_back({.item = laid.item,
+                       .at = "main3",
+                       .target = "zm4",
+                       .sets = hit(socket),
+                       .then = {set(hit(laid.mark)), play(laid.clip)}});
   // The bed takes flowers only while its board is off.
   for (const Bloom& bloom : blooms)
     rules.push_back({.item = bloom.item,
@@ -58,6 +73,9 @@ std::vector<PlacedClip> clips() {
       // that wants its wheel, the signpost.
       {"main1", "gate", {Drawer{.flag = opened(6), .last = 8}}},
       {"main1", "brambles", {Cover{opened(20), {"main3", "main5"}}}},
+      // A breeze parts the loose runners a little as the gate comes into view: they give way to a hand.
+      {"main1", "swayl", {Decor{.loops = 2}}},
+      {"main1", "swayr", {Decor{.loops = 2}}},
       {"main1",
        "zm3",
        {ItemTarget{.flag = hit(3), .last = 2, .hint = Hint{}}, Drawer{.flag = opened(8), .last = 36}}},
@@ -87,6 +105,9 @@ std::vector<PlacedClip> clips() {
        {ItemTarget{.flag = hit(4), .last = 31, .hint = Hint{}},
         AssemblyTarget{.sockets = socketRun(5, 7), .delay = 1000, .last = 53}}},
       {"main3", "toolbox", {Drawer{.flag = opened(2), .last = 8}}},
+      {"main3", "eggblue", {Reveal{.watches = {hit(15)}, .last = 6}}},
+      {"main3", "eggrose", {Reveal{.watches = {hit(16)}, .last = 6}}},
+      {"main3", "egggold", {Reveal{.watches = {hit(17)}, .last = 6}}},
       {"main3", "starbox", {Reveal{.watches = {solved(5)}}}},
       {"zoom15",
        "box",

@@ -1,6 +1,6 @@
 // The moon garden's gates, which its solution and a restless player would both pass without noticing
 // one gone: the moon plate waits for the glow-stones, the star box for both star tablets, and the bed for
-// its lid to be off and each flower in its own place.
+// its lid to be off and each flower in its own place; and the nest knows each egg that it holds.
 #include <gmock/gmock.h>
 
 #include "app/game_files.h"
@@ -39,6 +39,7 @@ std::vector<std::string> starBox() {
 }
 
 const char* const tulip = R"("inv1": [true, 1, 3, 1], )";
+const char* const goldEggAtTheWokenStump = R"("inv1": [true, 1, 13, 1], "obj_hit4": true)";
 
 class Level22Gate : public testing::TestWithParam<Gate> {
  protected:
@@ -64,37 +65,42 @@ TEST_P(Level22Gate, OpensOnlyWhenAllItWaitsForHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gates, Level22Gate,
-    testing::Values(Gate{"plateAfterTheStones", "zoom1", R"("puzzlesolved1": true)", turns({9, 12}), "",
-                         "puzzlesolved2", true},
-                    Gate{"plateBeforeTheStones", "zoom1", R"("puzzlesolved1": false)", turns({9, 12}), "",
-                         "puzzlesolved2", false},
-                    Gate{"boxWithBothTablets", "zoom15", R"("Clue1_saw": true, "Clue2_saw": true)", starBox(),
-                         "", "puzzlesolved5", true},
-                    Gate{"boxWithoutTheHedgeTablet", "zoom15", R"("Clue1_saw": true, "Clue2_saw": false)",
-                         starBox(), "", "puzzlesolved5", false},
-                    Gate{"boxWithoutTheNicheTablet", "zoom15", R"("Clue1_saw": false, "Clue2_saw": true)",
-                         starBox(), "", "puzzlesolved5", false},
-                    Gate{"tulipInItsPlace",
-                         "main5",
-                         std::string(tulip) + R"("open1": true)",
-                         {},
-                         "zm10.hit1",
-                         "obj_hit11",
-                         true},
-                    Gate{"tulipUnderTheLid",
-                         "main5",
-                         std::string(tulip) + R"("open1": false)",
-                         {},
-                         "zm10.hit1",
-                         "obj_hit11",
-                         false},
-                    Gate{"tulipInTheBellsPlace",
-                         "main5",
-                         std::string(tulip) + R"("open1": true)",
-                         {},
-                         "zm10.hit2",
-                         "obj_hit11",
-                         false}),
+    testing::Values(
+        Gate{"plateAfterTheStones", "zoom1", R"("puzzlesolved1": true)", turns({9, 12}), "", "puzzlesolved2",
+             true},
+        Gate{"plateBeforeTheStones", "zoom1", R"("puzzlesolved1": false)", turns({9, 12}), "",
+             "puzzlesolved2", false},
+        Gate{"boxWithBothTablets", "zoom15", R"("Clue1_saw": true, "Clue2_saw": true)", starBox(), "",
+             "puzzlesolved5", true},
+        Gate{"boxWithoutTheHedgeTablet", "zoom15", R"("Clue1_saw": true, "Clue2_saw": false)", starBox(), "",
+             "puzzlesolved5", false},
+        Gate{"boxWithoutTheNicheTablet", "zoom15", R"("Clue1_saw": false, "Clue2_saw": true)", starBox(), "",
+             "puzzlesolved5", false},
+        Gate{"tulipInItsPlace",
+             "main5",
+             std::string(tulip) + R"("open1": true)",
+             {},
+             "zm10.hit1",
+             "obj_hit11",
+             true},
+        Gate{"tulipUnderTheLid",
+             "main5",
+             std::string(tulip) + R"("open1": false)",
+             {},
+             "zm10.hit1",
+             "obj_hit11",
+             false},
+        Gate{"tulipInTheBellsPlace",
+             "main5",
+             std::string(tulip) + R"("open1": true)",
+             {},
+             "zm10.hit2",
+             "obj_hit11",
+             false},
+        // The nest remembers which egg it was, not only that a hollow is full.
+        Gate{"goldEggFirstIsKnownAsGold", "main3", goldEggAtTheWokenStump, {}, "zm4.hit1", "obj_hit17", true},
+        Gate{
+            "goldEggFirstIsNotTheBlue", "main3", goldEggAtTheWokenStump, {}, "zm4.hit1", "obj_hit15", false}),
     [](const testing::TestParamInfo<Gate>& info) { return info.param.name; });
 
 }  // namespace
