@@ -64,11 +64,11 @@ std::vector<Rule> rules() {
       closeBy(8, "main2", "zm4", hit(4)),
   };
   // Any button fits any empty socket of the panel, the first one that it covers, and the socket shows
-  // which button it took.
+  // which button it took as it drops in.
   for (const int button : buttons) {
     for (int socket = 1; socket <= 3; ++socket) {
       Rule fits = closeBy(button, "main3", "zm2", hit(4 + socket), socket);
-      fits.then = {set(seated(button, socket))};
+      fits.then = {set(seated(button, socket)), play(capIn(button, socket))};
       all.push_back(std::move(fits));
     }
   }
