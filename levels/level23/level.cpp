@@ -64,11 +64,11 @@ std::vector<Rule> rules() {
       closeBy(8, "main2", "zm4", hit(4)),
   };
   // Any button fits any empty socket of the panel, the first one that it covers, and the socket shows
-  // which button it took.
+  // which button it took as it drops in.
   for (const int button : buttons) {
     for (int socket = 1; socket <= 3; ++socket) {
       Rule fits = closeBy(button, "main3", "zm2", hit(4 + socket), socket);
-      fits.then = {set(seated(button, socket))};
+      fits.then = {set(seated(button, socket)), play(capIn(button, socket))};
       all.push_back(std::move(fits));
     }
   }
@@ -152,7 +152,7 @@ std::vector<PlacedClip> clips() {
       {"main4", "zm8", {ItemTarget{.flag = hit(8), .last = 31, .hint = Hint{.clip = "hint"}}}},
       {"main4", "yard", {SceneZoom{.spots = {{12}, {4}, {8}}, .back = "bg4pback_btn", .hides = {{"main3"}}}}},
 
-      // The orchard: the pillar box, the lamps over the bench, the birdhouse, the signpost, the sundial.
+      // The orchard: the pillar box, the lamps over the bench, the birdhouse, the signpost, the birdbath.
       {"main5", "pillar", {Reveal{.watches = {solved(8)}, .last = 2}}},
       {"main5", "birdhouse", {Reveal{.watches = {solved(7)}, .last = 15}}},
       {"main5",
@@ -162,7 +162,7 @@ std::vector<PlacedClip> clips() {
       {"main5", "lamp3", {Reveal{.watches = {opened(3)}, .last = 2}}},
       {"main5", "benchdrawer", {Drawer{.flag = opened(3), .form = Drawer::Form::Flip, .last = 6}}},
       {"main5", "sign", {PromoLink{"links.level23Sibling"}}},
-      {"main5", "sundial", {Decor{}}},
+      {"main5", "birdbath", {Decor{}}},
       {"main5",
        "yard",
        {SceneZoom{.spots = {{3, "zoom11", solved(8)}, {4}, {4, "zoom12", solved(7)}},
