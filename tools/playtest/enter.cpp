@@ -22,7 +22,13 @@ void enterLevel(Playthrough& playthrough, int level) {
   finger.taps({showTile(playthrough, level)});
   if (playthrough.game().screen() != "game") throw Failure("the coins do not open level " + number);
   if (finger.canTap("interstitial")) finger.taps({"interstitial"});
-  if (!playthrough.game().level()) throw Failure("level " + number + " did not load");
+  if (playthrough.game().level()) return;
+  // With the level's own account of why, if it gave one.
+  const std::string traces = playthrough.traces.str();
+  const std::size_t said = traces.rfind("failed to load");
+  const std::string why =
+      said == std::string::npos ? "" : traces.substr(said, traces.find('\n', said) - said);
+  throw Failure("level " + number + " did not load" + (why.empty() ? "" : " (" + why + ')'));
 }
 
 }  // namespace playtest

@@ -8,6 +8,7 @@
 #include "level/check.h"
 #include "levels/catalog.h"
 #include "tools/playtest/bench.h"
+#include "tools/playtest/overspill.h"
 #include "tools/playtest/preview.h"
 #include "tools/playtest/script.h"
 #include "tools/playtest/sheet.h"
@@ -105,6 +106,19 @@ void addCheck(CLI::App& tool, platform::ArtLibrary& art) {
   });
 }
 
+// Apart from the check: a lid may rightly swing up past the room, so what this finds is for the eye to judge.
+void addOverspill(CLI::App& tool, platform::ArtLibrary& art) {
+  const auto number = std::make_shared<int>();
+  CLI::App* overspill =
+      tool.add_subcommand("overspill", "List the moving things that draw past the room when they rest");
+  overspill->add_option("level", *number, "The level's number")->required();
+  overspill->callback([number, &art] {
+    const std::vector<std::string> found = playtest::overspills(art, levels::byNumber(*number));
+    for (const std::string& line : found) std::cout << line << '\n';
+    if (!found.empty()) throw Failure("some things draw past the room");
+  });
+}
+
 void addSoak(CLI::App& tool, platform::ArtLibrary& art) {
   struct Options {
     int level = 0;
@@ -160,6 +174,7 @@ int main(int argc, char** argv) {
   addSheet(tool, art);
   addWalkthrough(tool, art);
   addCheck(tool, art);
+  addOverspill(tool, art);
   addSoak(tool, art);
   addBench(tool, art);
   try {
