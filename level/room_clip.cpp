@@ -165,7 +165,10 @@ void RoomClip::armHint(const ClipStage& stage, const Hint& hint) {
   clip_.onFrame(stage.rest, [this, &hint, hintClip] {
     Clip* tx = hintClip();
     if (!tx) return;
-    holdInput(*tx, {hint.from, hint.inputOn.value_or(hint.last)});
+    // Where items are dragged a tap is what a player tries everywhere, so a bubble must not swallow the
+    // next one unless its level says so.
+    if (hint.inputOn || definition().itemUse != ItemUse::Drag)
+      holdInput(*tx, {hint.from, hint.inputOn.value_or(hint.last)});
     tx->onFrame(hint.last, [tx] { tx->gotoAndStop(1); });
   });
   onPart(Pointer::Up, stage.rest, [this, &hint, hintClip](const Clip& part) {

@@ -220,12 +220,18 @@ TEST_F(ItemDragging, AnItemWithAViewOpensItAtTheTouchAndOthersDragInIt) {
   EXPECT_TRUE(slotShowsItem(1));
 }
 
-TEST_F(ItemDragging, APlainTapOnTheTargetPlaysItsHint) {
+TEST_F(ItemDragging, APlainTapOnTheTargetPlaysItsHintAndTheNextTapLandsAtOnce) {
   play();
   taps({"object1"});
   tap("pot.hit1");
   EXPECT_TRUE(object("tx").playing());
   EXPECT_FALSE(isSet(hit(1)));
+  wait(100);
+  EXPECT_TRUE(canTap("object2")) << "the bubble holds no input";
+  tap("object2");
+  EXPECT_TRUE(object("tx").playing());
+  finger().settle();
+  EXPECT_TRUE(isSet(taken(2)));
 }
 
 TEST_F(ItemDragging, APickupIsSavedWholeAtTheTapSoALeaveMidFlightLosesNothing) {
