@@ -1,9 +1,11 @@
-// The lake house's rooms show what was done in their close-ups, and the phone and the flowerpot answer a
-// tap with a picture of what they want next.
+// The lake house's rooms show what was done in their close-ups, its lids and doors come to rest inside the
+// room, and the phone and the flowerpot answer a tap with a picture of what they want next.
 #include <gmock/gmock.h>
 
 #include "app/game_files.h"
+#include "levels/catalog.h"
 #include "tools/playtest/enter.h"
+#include "tools/playtest/overspill.h"
 #include "tools/playtest/playthrough.h"
 
 namespace {
@@ -74,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DoneInScene{"main6", "ironbox", R"("puzzlesolved3": true)"},
                     DoneInScene{"main6", "postbox", R"("puzzlesolved4": true)"}),
     [](const testing::TestParamInfo<DoneInScene>& info) { return info.param.scene + info.param.clip; });
+
+// Lifted lids lie on the floor and opened doors stand beside their cupboards: none rests over the coins
+// or under the inventory, where a player would take it for cut off or flung away.
+TEST(Level19Rest, EveryMovingThingRestsInsideTheRoom) {
+  platform::ArtLibrary art{app::gameFiles()};
+  EXPECT_THAT(playtest::overspills(art, levels::byNumber(19)), testing::IsEmpty());
+}
 
 // A tap on a target that waits for an item plays the bubble of that item, and only that one.
 struct Wish {
