@@ -73,11 +73,26 @@ std::vector<std::string> Finger::tappable() const {
   return names;
 }
 
-void Finger::click(Point point) {
-  if (onlooker_) onlooker_(point);
+void Finger::down(Point point) {
+  if (recorder_) recorder_("down", point);
   runtime_.pointerDown(point);
+}
+
+void Finger::move(Point point) {
+  if (recorder_) recorder_("move", point);
+  runtime_.pointerMove(point);
+}
+
+void Finger::up(Point point) {
+  if (recorder_) recorder_("up", point);
   runtime_.pointerUp(point);
   runtime_.pointerOut();
+}
+
+void Finger::click(Point point) {
+  if (onlooker_) onlooker_(point);
+  down(point);
+  up(point);
 }
 
 void Finger::touchSlot(int slot) {
@@ -146,13 +161,12 @@ void Finger::drag(const std::string& from, const std::string& to) {
     onlooker_(path.start);
     onlooker_(path.end);
   }
-  runtime_.pointerDown(path.start);
+  down(path.start);
   for (const Point point : path.moves) {
     runtime_.advance(strokeStep);
-    runtime_.pointerMove(point);
+    move(point);
   }
-  runtime_.pointerUp(path.end);
-  runtime_.pointerOut();
+  up(path.end);
 }
 
 void Finger::settle() {

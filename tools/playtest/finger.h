@@ -24,8 +24,11 @@ class Finger {
   // Is told of each tap just before it lands.
   using Onlooker = std::function<void(platform::Point)>;
 
-  explicit Finger(platform::Runtime& runtime, Onlooker onlooker = {})
-      : runtime_(runtime), onlooker_(std::move(onlooker)) {}
+  // Is told of each press, move and release as it is sent: "down", "move" or "up", and where.
+  using Recorder = std::function<void(const char*, platform::Point)>;
+
+  explicit Finger(platform::Runtime& runtime, Onlooker onlooker = {}, Recorder recorder = {})
+      : runtime_(runtime), onlooker_(std::move(onlooker)), recorder_(std::move(recorder)) {}
 
   // Where to touch "NAME" or "PARENT.NAME". Throws Failure if it is absent, hidden or covered.
   platform::Point locate(const std::string& path) const;
@@ -34,6 +37,10 @@ class Finger {
   std::vector<std::string> tappable() const;
 
   void click(platform::Point point);
+  // A touch's parts, one at a time: a release also ends the hover.
+  void down(platform::Point point);
+  void move(platform::Point point);
+  void up(platform::Point point);
   void tap(const std::string& path) { click(locate(path)); }
   // Waits until the animations and short delays under way have ended.
   void settle();
@@ -65,6 +72,7 @@ class Finger {
 
   platform::Runtime& runtime_;
   Onlooker onlooker_;
+  Recorder recorder_;
 };
 
 }  // namespace playtest

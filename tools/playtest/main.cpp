@@ -33,7 +33,7 @@ int dayOf(const std::string& date) {
 
 void addRun(CLI::App& tool, platform::ArtLibrary& art) {
   struct Options {
-    std::string script, saves, date;
+    std::string script, saves, date, points;
     bool noServices = false;
   };
   const auto options = std::make_shared<Options>();
@@ -42,6 +42,8 @@ void addRun(CLI::App& tool, platform::ArtLibrary& art) {
   run->add_option("--saves", options->saves, "The saves folder (default: a fresh temporary one)");
   run->add_option("--date", options->date, "Today, as YYYY-MM-DD (default: the 15th)");
   run->add_flag("--no-services", options->noServices, "Advertising, push and sharing are not supported");
+  run->add_option("--points", options->points,
+                  "Also write each touch as it is sent, with the waits between, as a script of points");
   run->callback([options, &art] {
     std::ifstream file(options->script);
     if (options->script != "-" && !file) throw Failure("cannot read " + options->script);
@@ -52,6 +54,21 @@ void addRun(CLI::App& tool, platform::ArtLibrary& art) {
                                             .services = !options->noServices,
                                             .warnings = &std::cerr});
     if (!options->date.empty()) playthrough.options.dayOfMonth = dayOf(options->date);
+    std::ofstream points;
+    if (!options->points.empty()) {
+      points.open(options->points);
+      if (!points) throw Failure("cannot write " + options->points);
+      // Read by a player's stand-in at a real window, so the waits are those of the game's own clock.
+      playthrough.recorder = [&points, &playthrough, last = platform::Millis{0}](const char* event,
+                                                                                 platform::Point at) mutable {
+        const platform::Millis now = playthrough.runtime().stage.clock().now();
+        if (now > last) points << "wait " << now - last << '\n';
+        last = now;
+        points << event;
+        if (std::string_view(event) != "back") points << ' ' << at.x << ' ' << at.y;
+        points << '\n';
+      };
+    }
     playthrough.start();
     playtest::runScript(playthrough, options->script == "-" ? std::cin : file, std::cout);
   });

@@ -29,7 +29,7 @@ class Playthrough {
   void start();
   platform::Runtime& runtime() { return *runtime_; }
   app::Game& game() { return *game_; }
-  Finger finger() { return Finger(*runtime_, onlooker); }
+  Finger finger() { return Finger(*runtime_, onlooker, recorder); }
 
   // Writes the screen as the player sees it.
   void shot(const std::filesystem::path& file);
@@ -44,6 +44,7 @@ class Playthrough {
   HeadlessDevice device;
   std::ostringstream traces;
   Finger::Onlooker onlooker;
+  Finger::Recorder recorder;
 
  private:
   platform::ArtLibrary& art_;

@@ -48,11 +48,6 @@ struct Command {
   }
 };
 
-void lift(const Call& call) {
-  call.runtime().pointerUp(call.point());
-  call.runtime().pointerOut();
-}
-
 void select(const Call& call) {
   level::GameClip* game = call.playthrough.game().level();
   const int slot = game ? game->inventory().getspace(call.whole(0)) : 0;
@@ -71,11 +66,15 @@ constexpr Command commands[] = {
     {"select", "ITEM", select},
     {"drag", "FROM TO", [](const Call& c) { c.playthrough.finger().drag(c.words[0], c.words[1]); }},
     {"click", "X Y", [](const Call& c) { c.playthrough.finger().click(c.point()); }},
-    {"down", "X Y", [](const Call& c) { c.runtime().pointerDown(c.point()); }},
-    {"move", "X Y", [](const Call& c) { c.runtime().pointerMove(c.point()); }},
-    {"up", "X Y", lift},
+    {"down", "X Y", [](const Call& c) { c.playthrough.finger().down(c.point()); }},
+    {"move", "X Y", [](const Call& c) { c.playthrough.finger().move(c.point()); }},
+    {"up", "X Y", [](const Call& c) { c.playthrough.finger().up(c.point()); }},
     {"cancel", "", [](const Call& c) { c.runtime().pointerCancel(); }},
-    {"back", "", [](const Call& c) { c.runtime().report(Event::BackKey); }},
+    {"back", "",
+     [](const Call& c) {
+       if (c.playthrough.recorder) c.playthrough.recorder("back", {});
+       c.runtime().report(Event::BackKey);
+     }},
     {"wait", "MS", [](const Call& c) { c.runtime().advance(c.whole(0)); }},
     {"settle", "", [](const Call& c) { c.playthrough.finger().settle(); }},
     {"enter", "LEVEL", [](const Call& c) { enterLevel(c.playthrough, c.whole(0)); }},
