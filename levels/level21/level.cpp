@@ -60,9 +60,17 @@ std::vector<Rule> rules() {
   return all;
 }
 
-// A switch of the hut's box, powered by the full panel.
-SharedSequenceLock powered(std::vector<int> accepts, bool latches = false) {
-  return {.power = fuses(), .accepts = std::move(accepts), .latches = latches};
+// A switch of the hut's box, powered by the full panel. Each press that the box takes throws the lever
+// drawn over it, `lever`, down and back up.
+SharedSequenceLock powered(std::vector<int> accepts, std::string lever = {}, bool latches = false) {
+  Actions then;
+  if (!lever.empty()) then.push_back(play(std::move(lever)));
+  return {.power = fuses(), .accepts = std::move(accepts), .latches = latches, .then = std::move(then)};
+}
+
+// The lever over a switch: it stands up, lit, once the panel is full, and is played by a taken press.
+PlacedClip lever(const char* name) {
+  return {"zoom10", name, {Reveal{.watches = fuses(), .last = 8}}};
 }
 
 std::vector<PlacedClip> clips() {
@@ -162,11 +170,16 @@ std::vector<PlacedClip> clips() {
       {"main6", "sign1", {PromoLink{"links.level21Sibling1"}}},
       {"main6", "sign2", {PromoLink{"links.level21Sibling2"}}},
       {"main6", "sign3", {PromoLink{"links.level21Sibling3"}}},
-      {"zoom10", "A", {powered({1, 2})}},
-      {"zoom10", "B1", {powered({3, 4, 5}, true)}},
-      {"zoom10", "B2", {powered({3, 4, 5})}},
-      {"zoom10", "B3", {powered({3, 4, 5})}},
-      {"zoom10", "C", {powered({6})}},
+      {"zoom10", "A", {powered({1, 2}, "throwA")}},
+      {"zoom10", "B1", {powered({3, 4, 5}, {}, true)}},
+      {"zoom10", "B2", {powered({3, 4, 5}, "throwB2")}},
+      {"zoom10", "B3", {powered({3, 4, 5}, "throwB3")}},
+      {"zoom10", "C", {powered({6}, "throwC")}},
+      lever("throwA"),
+      lever("throwB2"),
+      lever("throwB3"),
+      lever("throwC"),
+      lever("throwD"),
       {"zoom10",
        "D",
        {SharedSequenceLock{.power = fuses(),

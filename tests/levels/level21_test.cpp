@@ -125,4 +125,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Presses{8, {"A", "A", "B1", "B1", "B1", "C", "D"}, false},
                     Presses{8, {"A", "A", "B1", "B2", "C", "D"}, false}));
 
+// A press that the box takes throws the lever over that switch and lets it come back up; one that it
+// refuses moves no lever, so that the player sees which presses counted.
+TEST_F(Level21, ATakenPressThrowsItsLeverAndARefusedOneNone) {
+  std::string keys = R"("open1": false)";
+  for (int socket = 17; socket <= 24; ++socket)
+    keys += R"(, "obj_hit)" + std::to_string(socket) + R"(": true)";
+  continueAt("zoom10", keys);
+  const platform::Clip& root = playthrough.runtime().stage.root();
+  const auto lever = [&root](const char* name) {
+    const platform::Clip* clip = root.find(name);
+    return clip ? clip->frame() : 0;
+  };
+  const int up = 8;
+  for (const char* name : {"throwA", "throwB2", "throwB3", "throwC", "throwD"})
+    EXPECT_EQ(lever(name), up) << name;
+  playtest::Finger finger = playthrough.finger();
+  finger.tap("A.mc");
+  EXPECT_LT(lever("throwA"), up) << "the first circle was taken and its lever stood still";
+  finger.settle();
+  EXPECT_EQ(lever("throwA"), up);
+  finger.tap("C.mc");
+  EXPECT_EQ(lever("throwC"), up) << "a refused press threw its lever";
+  finger.settle();
+  finger.tap("A.mc");
+  EXPECT_LT(lever("throwA"), up) << "the order began again after the refused press";
+}
+
 }  // namespace
