@@ -100,6 +100,7 @@ std::vector<PlacedClip> afar() {
       shown("main2", "chest", {hit(7)}),
       {"main2", "leaves", holderAfar(opened(2), 10)},
       {"main2", "pot", mirrors(hit(29), hit(41))},
+      {"main3", "inner", mirrors(clue(10), clue(3))},
       shown("main4", "hotel", {hit(25), hit(26), hit(27), hit(28)}),
       prize("main4", "gear1", {hit(25), hit(26), hit(27), hit(28)}, 29),
       prize("main4", "gear2", {hit(25), hit(26), hit(27), hit(28)}, 30),
