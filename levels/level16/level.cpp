@@ -134,7 +134,11 @@ std::vector<PlacedClip> clips() {
       {"zoom2", "lock", {lockInPlace(CycleLock{.targets = {8, 5, 11}}, {clue(1)}, 1, 10)}},
       {"zoom3",
        "lock",
-       {lockInPlace(SequenceLock{.buttons = 2, .code = {2, 1, 2, 2, 1, 1, 2}}, {clue(2)}, 2, 10)}},
+       {lockInPlace(
+           SequenceLock{.buttons = 2,
+                        .code = {2, 1, 2, 2, 1, 1, 2},
+                        .lamps = PressLamps{.prefix = "L", .form = PressLamps::Played, .input = {2, 8}}},
+           {clue(2)}, 2, 10)}},
       {"zoom4", "coin", {panel(31, 33, 10)}},
       {"zoom5", "lock", {lockInPlace(CycleLock{.targets = {8, 6, 9}}, {clue(3)}, 3, 7)}},
 
