@@ -105,7 +105,7 @@ std::vector<PlacedClip> afar() {
       prize("main4", "gear1", {hit(25), hit(26), hit(27), hit(28)}, 29),
       prize("main4", "gear2", {hit(25), hit(26), hit(27), hit(28)}, 30),
       prize("main4", "bath", {hit(21), hit(22), hit(23), hit(24)}, 11),
-      shown("main4", "letterbox", {hit(12)}),
+      prize("main4", "letterbox", {hit(12)}, 24),
       prize("main4", "trough", {hit(37), hit(38)}, 27),
       {"main4", "pot", mirrors(hit(30), hit(42))},
       shown("main5", "block", {taken(13)}),

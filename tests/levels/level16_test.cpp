@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"obj_hit21", "obj_hit22", "obj_hit23", "obj_hit24"},
                          "bath",
                          "obj_taken11"},
-                    Afar{"main4", {"fl1", "fl2"}, {"obj_hit37", "obj_hit38"}, "trough", "obj_taken27"}));
+                    Afar{"main4", {"fl1", "fl2"}, {"obj_hit37", "obj_hit38"}, "trough", "obj_taken27"},
+                    Afar{"main4", {}, {"obj_hit12"}, "letterbox", "obj_taken24"}));
 
 // The trough's drawer opens under the roses set in its rim, and they stay there.
 TEST_F(Level16, TroughKeepsItsRosesOnceOpen) {
