@@ -81,7 +81,16 @@ std::vector<PlacedClip> afar() {
   const auto shown = [](std::string scene, std::string name, Flags when) {
     return PlacedClip{std::move(scene), std::move(name), {Reveal{.watches = std::move(when)}}};
   };
-  return {
+  // Opened by all of `when`, then emptied of its pickup.
+  const auto prize = [](std::string scene, std::string name, const Flags& when, int pickup) {
+    Flags emptied = when;
+    emptied.push_back(taken(pickup));
+    return PlacedClip{std::move(scene),
+                      std::move(name),
+                      {Reveal{.watches = when}, Reveal{.watches = std::move(emptied), .last = 3}}};
+  };
+  std::vector<PlacedClip> all = {
+      prize("main1", "bough", {hit(13)}, 7),
       shown("main1", "birdbox", {solved(1)}),
       shown("main1", "sundial", {solved(2)}),
       shown("main1", "honesty", {hit(31), hit(32), hit(33)}),
@@ -89,12 +98,15 @@ std::vector<PlacedClip> afar() {
       shown("main2", "tin", {clue(2)}),
       shown("main2", "cupboard", {hit(39), hit(40)}),
       shown("main2", "chest", {hit(7)}),
-      shown("main2", "leaves", {opened(2)}),
+      {"main2", "leaves", holderAfar(opened(2), 10)},
       {"main2", "pot", mirrors(hit(29), hit(41))},
+      {"main3", "inner", mirrors(clue(10), clue(3))},
       shown("main4", "hotel", {hit(25), hit(26), hit(27), hit(28)}),
-      shown("main4", "bath", {hit(21), hit(22), hit(23), hit(24)}),
-      shown("main4", "letterbox", {hit(12)}),
-      shown("main4", "trough", {hit(37), hit(38)}),
+      prize("main4", "gear1", {hit(25), hit(26), hit(27), hit(28)}, 29),
+      prize("main4", "gear2", {hit(25), hit(26), hit(27), hit(28)}, 30),
+      prize("main4", "bath", {hit(21), hit(22), hit(23), hit(24)}, 11),
+      prize("main4", "letterbox", {hit(12)}, 24),
+      prize("main4", "trough", {hit(37), hit(38)}, 27),
       {"main4", "pot", mirrors(hit(30), hit(42))},
       shown("main5", "block", {taken(13)}),
       shown("main5", "seedchest", {solved(6)}),
@@ -104,6 +116,15 @@ std::vector<PlacedClip> afar() {
       shown("main6", "tulipbox", {solved(8)}),
       shown("main6", "spotbox", {solved(10)}),
   };
+  // Each hollow of a panel, filled as in its close-up.
+  const auto filled = [&](std::string scene, std::string name, int first, int last) {
+    for (int n = first; n <= last; ++n)
+      all.push_back(shown(scene, name + std::to_string(n - first + 1), {hit(n)}));
+  };
+  filled("main4", "bug", 25, 28);
+  filled("main4", "cry", 21, 24);
+  filled("main4", "fl", 37, 38);
+  return all;
 }
 
 std::vector<PlacedClip> clips() {
@@ -113,7 +134,11 @@ std::vector<PlacedClip> clips() {
       {"zoom2", "lock", {lockInPlace(CycleLock{.targets = {8, 5, 11}}, {clue(1)}, 1, 10)}},
       {"zoom3",
        "lock",
-       {lockInPlace(SequenceLock{.buttons = 2, .code = {2, 1, 2, 2, 1, 1, 2}}, {clue(2)}, 2, 10)}},
+       {lockInPlace(
+           SequenceLock{.buttons = 2,
+                        .code = {2, 1, 2, 2, 1, 1, 2},
+                        .lamps = PressLamps{.prefix = "L", .form = PressLamps::Played, .input = {2, 8}}},
+           {clue(2)}, 2, 10)}},
       {"zoom4", "coin", {panel(31, 33, 10)}},
       {"zoom5", "lock", {lockInPlace(CycleLock{.targets = {8, 6, 9}}, {clue(3)}, 3, 7)}},
 
