@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
               "object6",
               6},
         Offer{"keyInTheEggDrawer", "main1", R"("obj_hit4": true, "open4": true)", {"zhit1"}, "object10", 10},
+        // Shown in the whole courtyard, the key is taken there, and the cupboard's hot spot does not cover it
+        Offer{"keyInTheEggDrawerFromAfar", "main1", R"("obj_hit4": true, "open4": true)", {}, "object10", 10},
         Offer{"buttonInThePottingBox", "main1", R"("puzzlesolved1": true)", {"zhit3"}, "object3", 3}),
     [](const testing::TestParamInfo<Offer>& info) { return info.param.name; });
 
