@@ -172,10 +172,10 @@ struct OpenedBox {
 
 TEST(Level18OpenedBoxes, StandOpenInTheirSceneWithThePrizeInReach) {
   platform::ArtLibrary art{app::gameFiles()};
-  for (const OpenedBox& box : {OpenedBox{"main3", "zoom11", "box.object27", 4},
-                               OpenedBox{"main5", "zoom20", "box.object28", 6},
-                               OpenedBox{"main6", "zoom25", "crate.object26", 10},
-                               OpenedBox{"main6", "zoom27", "box.object29", 11}}) {
+  for (const OpenedBox& box :
+       {OpenedBox{"main3", "zoom11", "box.object27", 4}, OpenedBox{"main5", "zoom20", "box.object28", 6},
+        OpenedBox{"main6", "zoom25", "crate.object26", 10},
+        OpenedBox{"main6", "zoom27", "box.object29", 11}}) {
     SCOPED_TRACE(box.lock);
     playtest::Playthrough playthrough(art);
     continueAt(playthrough, box.scene, R"("puzzlesolved)" + std::to_string(box.puzzle) + R"(": true)");
