@@ -124,6 +124,7 @@ std::vector<PlacedClip> clips() {
 
       // The edge of the wood: the leaf, the mushroom, the pumpkin box, the ants, the nest, the signpost.
       {"main4", "leaf", {PickupHolder{}}},
+      {"main4", "pumpkinbox", holderAfar(solved(5), 15)},
       {"main4", "zoom15", {HotSpotHide{{taken(9)}}}},
       {"main4", "zoom16", {HotSpotHide{{taken(15)}}}},
       {"main4", "zoom18", {HotSpotHide{{taken(14)}}}},
@@ -146,6 +147,9 @@ std::vector<PlacedClip> clips() {
       {"main5", "zoom22", {HotSpotHide{{taken(16)}}}},
       {"main5", "zoom23", {HotSpotHide{{taken(17)}}}},
       {"main5", "box", {Reveal{.watches = {solved(6)}}}},
+      {"main5", "antbox", holderAfar(solved(8), 25)},
+      {"main5", "flowerbox", holderAfar(solved(9), 16)},
+      {"main5", "sheafbox", holderAfar(solved(7), 17)},
       // The enamel sign on the barn wall opens the maker's own site.
       {"main5", "maker", {PromoLink{"links.makerSite", Sound::Page}}},
       {"zoom19",
