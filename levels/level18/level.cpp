@@ -66,6 +66,8 @@ std::vector<PlacedClip> clips() {
       // The farmyard: the bell's box, the apple box, the pond.
       {"main1", "zoom1", {HotSpotHide{{taken(5)}}}},
       {"main1", "zoom4", {HotSpotHide{{taken(2)}}}},
+      {"main1", "crate", holderAfar(solved(1), 2)},
+      {"main1", "bellbox", holderAfar(opened(1), 5)},
       {"zoom1", "drawer", {Drawer{.flag = opened(1)}}},
       {"zoom4", "lock", {lockInPlace(CycleLock{.targets = {3, 2, 4, 5}}, {clue(1)}, 1, 10)}},
       {"zoom5", "wat", {ItemTarget{.flag = hit(10), .last = 10, .hint = Hint{}, .then = {set(clue(6))}}}},
@@ -82,6 +84,12 @@ std::vector<PlacedClip> clips() {
       {"main2", "zoom6", {HotSpotHide{{taken(6), taken(7)}}}},
       {"main2", "zoom7", {HotSpotHide{{taken(3)}}}},
       {"main2", "zoom8", {HotSpotHide{{taken(24)}}}},
+      // The bin, the chest and the shelf show what was done near to: an open front, an open lid, the pots
+      // and their flowers.
+      {"main2", "bin", {Reveal{.watches = {opened(2)}}}},
+      {"main2", "beetle", untilTaken(opened(2), 6)},
+      {"main2", "snail", untilTaken(opened(2), 7)},
+      {"main2", "chest", holderAfar(solved(2), 3)},
       {"zoom6", "drawer", {Drawer{.flag = opened(2)}}},
       {"zoom7",
        "lock",
@@ -100,8 +108,14 @@ std::vector<PlacedClip> clips() {
       {"main3", "axe", {PickupHolder{}}},
       {"main3", "zoom10", {HotSpotHide{{taken(8)}}}},
       {"main3", "zoom14", {HotSpotHide{{taken(12), taken(13)}}}},
+      // An opened box shows its prize in the scene: its lock is done with.
+      {"main3", "zoom11", {HotSpotHide{{solved(4)}}}},
       {"main3", "zoom12", {HotSpotHide{{taken(27)}}}},
       {"main3", "box", {Reveal{.watches = {solved(4)}}}},
+      {"main3", "bench", holderAfar(opened(4), 8)},
+      {"main3", "slats", {Reveal{.watches = {opened(3)}}}},
+      {"main3", "apple", untilTaken(opened(3), 12)},
+      {"main3", "honey", untilTaken(opened(3), 13)},
       {"zoom10", "drawer", {Drawer{.flag = opened(4)}}},
       {"zoom11", "lock", {returning({6, 9, 8, 4}, clue(4), 4, "main3", 3)}},
       {"zoom12", "box", {Reveal{.watches = {solved(4)}, .last = 5}}},
@@ -110,6 +124,7 @@ std::vector<PlacedClip> clips() {
 
       // The edge of the wood: the leaf, the mushroom, the pumpkin box, the ants, the nest, the signpost.
       {"main4", "leaf", {PickupHolder{}}},
+      {"main4", "pumpkinbox", holderAfar(solved(5), 15)},
       {"main4", "zoom15", {HotSpotHide{{taken(9)}}}},
       {"main4", "zoom16", {HotSpotHide{{taken(15)}}}},
       {"main4", "zoom18", {HotSpotHide{{taken(14)}}}},
@@ -127,10 +142,14 @@ std::vector<PlacedClip> clips() {
 
       // The barn: the ant box, the fish chest, the flower box, the sheaf box.
       {"main5", "zoom19", {HotSpotHide{{taken(25)}}}},
+      {"main5", "zoom20", {HotSpotHide{{solved(6)}}}},
       {"main5", "zoom21", {HotSpotHide{{taken(28)}}}},
       {"main5", "zoom22", {HotSpotHide{{taken(16)}}}},
       {"main5", "zoom23", {HotSpotHide{{taken(17)}}}},
       {"main5", "box", {Reveal{.watches = {solved(6)}}}},
+      {"main5", "antbox", holderAfar(solved(8), 25)},
+      {"main5", "flowerbox", holderAfar(solved(9), 16)},
+      {"main5", "sheafbox", holderAfar(solved(7), 17)},
       // The enamel sign on the barn wall opens the maker's own site.
       {"main5", "maker", {PromoLink{"links.makerSite", Sound::Page}}},
       {"zoom19",
@@ -150,7 +169,9 @@ std::vector<PlacedClip> clips() {
       // The orchard: the peg rack's crate, the green-apple box, the insect hotel.
       {"main6", "crate", {Reveal{.watches = {solved(10)}}}},
       {"main6", "box", {Reveal{.watches = {solved(11)}}}},
+      {"main6", "zoom25", {HotSpotHide{{solved(10)}}}},
       {"main6", "zoom26", {HotSpotHide{{taken(26)}}}},
+      {"main6", "zoom27", {HotSpotHide{{solved(11)}}}},
       {"main6", "zoom28", {HotSpotHide{{taken(29)}}}},
       {"zoom25",
        "lock",
@@ -173,6 +194,8 @@ std::vector<PlacedClip> clips() {
       {"iner5", "paper", {Drawer{.flag = opened(6), .form = Drawer::Form::Flip}}},
   };
   for (PlacedClip& egg : eggs()) all.push_back(std::move(egg));
+  for (int pot = 1; pot <= 4; ++pot)
+    all.push_back({"main2", "p" + std::to_string(pot), mirrors(hit(24 + pot), clue(9))});
   return all;
 }
 

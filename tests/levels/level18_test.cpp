@@ -161,6 +161,32 @@ TEST_F(Level18KeptDials, AnswerDialledBeforeTheClueOpensAtTheStudAfterIt) {
   EXPECT_THAT(playthrough.memory.files[store], HasSubstr("\"puzzlesolved4\":true"));
 }
 
+// A box that opened where it stands shows its prize in the scene, over the links, and its lock is not
+// offered again: the lock's face would say that it was still shut.
+struct OpenedBox {
+  std::string scene;
+  std::string lock;
+  std::string prize;
+  int puzzle;
+};
+
+TEST(Level18OpenedBoxes, StandOpenInTheirSceneWithThePrizeInReach) {
+  platform::ArtLibrary art{app::gameFiles()};
+  for (const OpenedBox& box :
+       {OpenedBox{"main3", "zoom11", "box.object27", 4}, OpenedBox{"main5", "zoom20", "box.object28", 6},
+        OpenedBox{"main6", "zoom25", "crate.object26", 10},
+        OpenedBox{"main6", "zoom27", "box.object29", 11}}) {
+    SCOPED_TRACE(box.lock);
+    playtest::Playthrough playthrough(art);
+    continueAt(playthrough, box.scene, R"("puzzlesolved)" + std::to_string(box.puzzle) + R"(": true)");
+    playtest::Finger finger = playthrough.finger();
+    EXPECT_FALSE(finger.canTap(box.lock));
+    ASSERT_TRUE(finger.canTap(box.prize));
+    finger.taps({box.prize});
+    EXPECT_EQ(playthrough.state("label"), box.scene) << "the tap took the prize, not the box's close-up";
+  }
+}
+
 TEST(Level18EggBasket, ShowsTheGatheredEggsAndHatchesEachIntoTheChickStack) {
   platform::ArtLibrary art{app::gameFiles()};
   playtest::Playthrough playthrough(art);
