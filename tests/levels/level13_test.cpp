@@ -112,4 +112,13 @@ TEST(Level13Gate, ContinuedOpenEndsTheLevel) {
   EXPECT_THAT(played.playthrough.state("screen"), Not(HasSubstr("game")));
 }
 
+// One tap slides the match box's tray right out, and it stays out: a tap on the open tray, beside its match,
+// does not push it shut again before the match can be taken.
+TEST(Level13MatchBox, OneTapBringsTheMatchWithinReach) {
+  Played played(R"("currentlabel":"main9","inv1":[true,1,10,1],"obj_taken10":true)",
+                "select 10\ntaps tray.mc\nclick 430 300\nsettle\ntaps object33\n");
+  EXPECT_TRUE(played.has("open12"));
+  EXPECT_TRUE(played.has("obj_taken33")) << played.saved();
+}
+
 }  // namespace
