@@ -17,7 +17,6 @@ using platform::Clip;
 using platform::DrawingPtr;
 using platform::Rect;
 
-constexpr Rect roomArea{0, 48, 712, 432};  // what the play screen's controls leave free
 constexpr double smallestTarget = 44;
 constexpr double tolerance = 0.5;
 

@@ -89,6 +89,11 @@ void Finger::up(Point point) {
   runtime_.pointerOut();
 }
 
+void Finger::back() {
+  if (recorder_) recorder_("back", {});
+  runtime_.report(platform::Application::Event::BackKey);
+}
+
 void Finger::click(Point point) {
   if (onlooker_) onlooker_(point);
   down(point);

@@ -24,7 +24,8 @@ class Finger {
   // Is told of each tap just before it lands.
   using Onlooker = std::function<void(platform::Point)>;
 
-  // Is told of each press, move and release as it is sent: "down", "move" or "up", and where.
+  // Is told of each press, move and release as it is sent, "down", "move" or "up" and where, and of each
+  // press of the back key, "back".
   using Recorder = std::function<void(const char*, platform::Point)>;
 
   explicit Finger(platform::Runtime& runtime, Onlooker onlooker = {}, Recorder recorder = {})
@@ -41,6 +42,8 @@ class Finger {
   void down(platform::Point point);
   void move(platform::Point point);
   void up(platform::Point point);
+  // The device's back key.
+  void back();
   void tap(const std::string& path) { click(locate(path)); }
   // Waits until the animations and short delays under way have ended.
   void settle();

@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 
+#include "level/check.h"
+
 namespace playtest {
 
 using platform::Point;
@@ -59,7 +61,7 @@ std::vector<std::string> threadMaze(const platform::Clip& maze, const level::Dra
                                Cell{cell.first, cell.second + 1}, Cell{cell.first, cell.second - 1}}) {
         const Rect there = placed(next.first, next.second);
         const Point middle{there.x + there.width / 2, there.y + there.height / 2};
-        if (from.contains(next) || !Rect{0, 48, 712, 432}.contains(middle)) continue;
+        if (from.contains(next) || !level::roomArea.contains(middle)) continue;
         if (std::ranges::any_of(walls, [&](const Rect& wall) { return !wall.intersection(there).empty(); }))
           continue;
         from.emplace(next, cell);

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "level/check.h"
 #include "level/level_art.h"
 #include "level/stages.h"
 #include "platform/paint/painter.h"
@@ -16,12 +17,12 @@ namespace {
 
 using platform::Clip;
 
-constexpr int width = 800;
-constexpr int height = 480;
-constexpr int topBand = 48;           // the room starts below it
-constexpr int inventoryColumn = 712;  // and ends left of it
-constexpr int channelSlack = 24;      // a difference of edge smoothing, not of drawing
-constexpr int fewestPixels = 40;      // less is a glint or a shadow's fringe
+constexpr int width = static_cast<int>(platform::stageArea.width);
+constexpr int height = static_cast<int>(platform::stageArea.height);
+constexpr int topBand = static_cast<int>(level::roomArea.y);
+constexpr int inventoryColumn = static_cast<int>(level::roomArea.x + level::roomArea.width);
+constexpr int channelSlack = 24;  // a difference of edge smoothing, not of drawing
+constexpr int fewestPixels = 40;  // less is a glint or a shadow's fringe
 
 enum class Band { Top, Column };
 

@@ -12,8 +12,6 @@
 namespace playtest {
 namespace {
 
-using Event = platform::Application::Event;
-
 struct Call {
   Playthrough& playthrough;
   std::vector<std::string> words;  // after the command
@@ -70,11 +68,7 @@ constexpr Command commands[] = {
     {"move", "X Y", [](const Call& c) { c.playthrough.finger().move(c.point()); }},
     {"up", "X Y", [](const Call& c) { c.playthrough.finger().up(c.point()); }},
     {"cancel", "", [](const Call& c) { c.runtime().pointerCancel(); }},
-    {"back", "",
-     [](const Call& c) {
-       if (c.playthrough.recorder) c.playthrough.recorder("back", {});
-       c.runtime().report(Event::BackKey);
-     }},
+    {"back", "", [](const Call& c) { c.playthrough.finger().back(); }},
     {"wait", "MS", [](const Call& c) { c.runtime().advance(c.whole(0)); }},
     {"settle", "", [](const Call& c) { c.playthrough.finger().settle(); }},
     {"enter", "LEVEL", [](const Call& c) { enterLevel(c.playthrough, c.whole(0)); }},
