@@ -2,8 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_files.h"
-#include "tools/playtest/enter.h"
-#include "tools/playtest/playthrough.h"
+#include "tests/levels/continued.h"
 
 namespace {
 
@@ -26,23 +25,13 @@ class Level16 : public testing::Test {
   platform::ArtLibrary art{app::gameFiles()};
   playtest::Playthrough playthrough{art};
 
+  // The flags are saved as set.
   void continueAt(const std::string& label, const std::vector<std::string>& flags) {
-    std::string store = R"({"saved": "saved", "currentlabel": ")" + label + '"';
-    for (const std::string& flag : flags) store += R"(, ")" + flag + R"(": true)";
-    playthrough.memory.files["level16/escape16.json"] = store + "}";
-    playthrough.start();
-    playtest::enterLevel(playthrough, 16);
-    playthrough.finger().taps({"continue_btn"});
-    ASSERT_EQ(playthrough.state("label"), label);
+    std::string keys;
+    for (const std::string& flag : flags) keys += (keys.empty() ? R"(")" : R"(, ")") + flag + R"(": true)";
+    level_tests::continueAt(playthrough, 16, "level16/escape16.json", label, keys);
   }
-
-  int frameOf(const std::string& name) {
-    int frame = 0;
-    playthrough.game().level()->clip().forEach([&](const platform::Clip& clip) {
-      if (clip.name() == name && clip.shown()) frame = clip.frame();
-    });
-    return frame;
-  }
+  int frameOf(const std::string& name) { return level_tests::frameOf(playthrough, name); }
 };
 
 class Level16Afar : public Level16, public testing::WithParamInterface<Afar> {};

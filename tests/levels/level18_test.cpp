@@ -6,8 +6,7 @@
 #include <functional>
 
 #include "app/game_files.h"
-#include "tools/playtest/enter.h"
-#include "tools/playtest/playthrough.h"
+#include "tests/levels/continued.h"
 
 namespace {
 
@@ -15,13 +14,8 @@ using testing::HasSubstr;
 
 const char* const store = "level18/escape18.json";
 
-// A game continued at `label` from these saved keys, beside those that every saved game has.
 void continueAt(playtest::Playthrough& playthrough, const std::string& label, const std::string& keys) {
-  playthrough.memory.files[store] = R"({"saved": "saved", "currentlabel": ")" + label + R"(", )" + keys + "}";
-  playthrough.start();
-  playtest::enterLevel(playthrough, 18);
-  playthrough.finger().taps({"continue_btn"});
-  ASSERT_EQ(playthrough.state("label"), label);
+  level_tests::continueAt(playthrough, 18, store, label, keys);
 }
 
 struct Halves {

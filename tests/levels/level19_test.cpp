@@ -4,31 +4,17 @@
 
 #include "app/game_files.h"
 #include "levels/catalog.h"
-#include "tools/playtest/enter.h"
+#include "tests/levels/continued.h"
 #include "tools/playtest/overspill.h"
-#include "tools/playtest/playthrough.h"
 
 namespace {
 
 const char* const store = "level19/escape19.json";
 
-// A game continued at `label` from these saved keys, beside those that every saved game has.
-void continueAt(playtest::Playthrough& playthrough, const std::string& label, const std::string& keys) {
-  playthrough.memory.files[store] =
-      R"({"saved": "saved", "currentlabel": ")" + label + '"' + (keys.empty() ? "" : ", " + keys) + "}";
-  playthrough.start();
-  playtest::enterLevel(playthrough, 19);
-  playthrough.finger().taps({"continue_btn"});
-  ASSERT_EQ(playthrough.state("label"), label);
-}
+using level_tests::frameOf;
 
-// The frame of the shown clip of that name, or 0 when none is shown.
-int frameOf(playtest::Playthrough& playthrough, const std::string& name) {
-  int frame = 0;
-  playthrough.game().level()->clip().forEach([&](const platform::Clip& clip) {
-    if (clip.name() == name && clip.shown()) frame = clip.frame();
-  });
-  return frame;
+void continueAt(playtest::Playthrough& playthrough, const std::string& label, const std::string& keys) {
+  level_tests::continueAt(playthrough, 19, store, label, keys);
 }
 
 struct DoneInScene {

@@ -4,8 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_files.h"
-#include "tools/playtest/enter.h"
-#include "tools/playtest/playthrough.h"
+#include "tests/levels/continued.h"
 
 namespace {
 
@@ -18,12 +17,7 @@ class Level21 : public testing::Test {
  protected:
   // A game continued at `label` from these saved keys, beside those that every saved game has.
   void continueAt(const std::string& label, const std::string& keys) {
-    playthrough.memory.files[store] =
-        R"({"saved": "saved", "currentlabel": ")" + label + R"(", )" + keys + "}";
-    playthrough.start();
-    playtest::enterLevel(playthrough, 21);
-    playthrough.finger().taps({"continue_btn"});
-    ASSERT_EQ(playthrough.state("label"), label);
+    level_tests::continueAt(playthrough, 21, store, label, keys);
   }
   const std::string& saved() { return playthrough.memory.files[store]; }
 

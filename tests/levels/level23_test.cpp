@@ -4,32 +4,18 @@
 #include <gmock/gmock.h>
 
 #include "app/game_files.h"
-#include "tools/playtest/enter.h"
-#include "tools/playtest/playthrough.h"
+#include "tests/levels/continued.h"
 
 namespace {
 
 const char* const store = "level23/escape23.json";
 
-// A game continued at `label` from these saved keys, beside those that every saved game has.
+using level_tests::frameOf;
+
 playtest::Finger continueAt(playtest::Playthrough& playthrough, const std::string& label,
                             const std::string& keys) {
-  playthrough.memory.files[store] = R"({"saved": "saved", "currentlabel": ")" + label + R"(", )" + keys + "}";
-  playthrough.start();
-  playtest::enterLevel(playthrough, 23);
-  playtest::Finger finger = playthrough.finger();
-  finger.taps({"continue_btn"});
-  EXPECT_EQ(playthrough.state("label"), label);
-  return finger;
-}
-
-// The frame of the shown clip of that name, or 0 when none is shown.
-int frameOf(playtest::Playthrough& playthrough, const std::string& name) {
-  int frame = 0;
-  playthrough.game().level()->clip().forEach([&](const platform::Clip& clip) {
-    if (clip.name() == name && clip.shown()) frame = clip.frame();
-  });
-  return frame;
+  level_tests::continueAt(playthrough, 23, store, label, keys);
+  return playthrough.finger();
 }
 
 struct Offer {
