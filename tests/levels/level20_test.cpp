@@ -3,8 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_files.h"
-#include "tools/playtest/enter.h"
-#include "tools/playtest/playthrough.h"
+#include "tests/levels/continued.h"
 
 namespace {
 
@@ -29,12 +28,8 @@ class Level20LockBox : public testing::TestWithParam<Gates> {
 
 TEST_P(Level20LockBox, OpensOnItsCodeOnlyWithEveryGate) {
   const Gates& gates = GetParam();
-  playthrough.memory.files[store] = R"({"saved": "saved", "currentlabel": "zoom5", )" + gates.keys + "}";
-  playthrough.start();
-  playtest::enterLevel(playthrough, 20);
+  ASSERT_NO_FATAL_FAILURE(level_tests::continueAt(playthrough, 20, store, "zoom5", gates.keys));
   playtest::Finger finger = playthrough.finger();
-  finger.taps({"continue_btn"});
-  ASSERT_EQ(playthrough.state("label"), "zoom5");
   // Hammer, saw, spanner: five strokes, two, four; a dial starts on 1.
   finger.taps({"N1", "N1", "N1", "N1", "N2", "N3", "N3", "N3"});
   finger.settle();

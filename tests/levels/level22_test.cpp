@@ -4,8 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_files.h"
-#include "tools/playtest/enter.h"
-#include "tools/playtest/playthrough.h"
+#include "tests/levels/continued.h"
 
 namespace {
 
@@ -49,13 +48,8 @@ class Level22Gate : public testing::TestWithParam<Gate> {
 TEST_P(Level22Gate, OpensOnlyWhenAllItWaitsForHolds) {
   const Gate& gate = GetParam();
   playtest::Playthrough playthrough(art);
-  playthrough.memory.files[store] =
-      R"({"saved": "saved", "currentlabel": ")" + gate.label + R"(", )" + gate.keys + "}";
-  playthrough.start();
-  playtest::enterLevel(playthrough, 22);
+  ASSERT_NO_FATAL_FAILURE(level_tests::continueAt(playthrough, 22, store, gate.label, gate.keys));
   playtest::Finger finger = playthrough.finger();
-  finger.taps({"continue_btn"});
-  ASSERT_EQ(playthrough.state("label"), gate.label);
   finger.taps(gate.taps);
   if (!gate.drag.empty()) finger.drag("pos1", gate.drag);
   finger.settle();
