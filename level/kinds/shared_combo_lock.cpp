@@ -54,6 +54,15 @@ void turnDials(const SharedComboLock& lock, RoomClip& room) {
   });
 }
 
+void showFaces(const SharedComboLock& face, RoomClip& room) {
+  room.onFrame(1, [&face, &room] {
+    for (std::size_t index = 0; index < face.positions.size(); ++index) {
+      if (Clip* mc = room.clip().child(face.dial(index)))
+        mc->gotoAndStop(room.shared(SharedComboLock::position(face.positions[index])));
+    }
+  });
+}
+
 void pullLever(const SharedComboLock& lock, RoomClip& room) {
   if (lock.positions.empty()) return;
   const Shared<int> stop{lock.positions.front(), 0};
@@ -88,7 +97,7 @@ void pullLever(const SharedComboLock& lock, RoomClip& room) {
 }  // namespace
 
 Stages SharedComboLock::stages(const Spelling&) const {
-  if (part == Part::Dial || !flag) return {};
+  if (part == Part::Dial || part == Part::Face || !flag) return {};
   if (part == Part::Lever) {
     // Fitted, it is moved on by its own handle (below) as far as the frame that returns it to rest.
     return {
@@ -106,11 +115,12 @@ Stages SharedComboLock::stages(const Spelling&) const {
 void SharedComboLock::layOut(RoomClip& room, std::span<const ClipStage>) const {
   if (part == Part::Dial) turnDials(*this, room);
   if (part == Part::Lever) pullLever(*this, room);
+  if (part == Part::Face) showFaces(*this, room);
 }
 
 std::vector<SharedComboLock::Served> SharedComboLock::serves(const Definition& definition) const {
   std::vector<Served> served;
-  if (part == Part::Box) return served;
+  if (part == Part::Box || part == Part::Face) return served;
   for (const PlacedClip& placed : definition.clips) {
     for (const Kind& kind : placed.kinds) {
       const auto* box = std::get_if<SharedComboLock>(&kind);
@@ -130,6 +140,12 @@ std::vector<SharedComboLock::Served> SharedComboLock::serves(const Definition& d
 
 void SharedComboLock::check(KindCheck& check) const {
   for (const std::string& name : positions) check.requireDeclared({Condition::is(position(name), 1)});
+  if (part == Part::Face) {
+    check.require(!positions.empty(), "shows no position");
+    for (std::size_t index = 0; index < positions.size(); ++index)
+      check.require(check.clip().child(dial(index)) != nullptr, "has no " + dial(index));
+    return;
+  }
   if (part != Part::Dial) check.require(flag.has_value(), "has no flag");
   if (part == Part::Box || !combination.empty()) {
     check.require(!positions.empty() && positions.size() == combination.size(),

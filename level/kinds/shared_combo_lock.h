@@ -23,8 +23,11 @@ struct PlacedClip;
 //
 // A box part is a drawer whose handle "mc" answers, to open and to close, only while every position is the
 // box's combination. A box serves the dial and lever parts whose positions are all among its own.
+//
+// A face part shows its dials, named as a dial part's, at their kept positions each time it is shown, and
+// answers no tap: a room's picture of the dials that its close-up turns.
 struct SharedComboLock {
-  enum class Part { Dial, Box, Lever };
+  enum class Part { Dial, Box, Lever, Face };
 
   // What one box that a dial or lever part serves wants of each of that part's positions, in its order.
   struct Served {

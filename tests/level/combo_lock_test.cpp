@@ -7,13 +7,13 @@ using Lock = SharedComboLock;
 
 // Two dials of three faces in "zoom1", and in "main2" a lever and two boxes that read the dials and the
 // lever's stop. The lever fits on frames 2 and 3, rests on 4, stops on 6 and 8 and returns on 9. The boxes'
-// dials, 1 2 and 2 1, are each out of the other's reach, as dials only climb.
+// dials, 1 2 and 2 1, are each out of the other's reach, as dials only climb. "main1" pictures the bank.
 class ComboLocks : public Workshop {
  protected:
   ComboLocks() {
     const std::vector<std::string> all = {"d1", "d2", "stop"};
     definition.shared = {Shared<int>{"d1", 1}, Shared<int>{"d2", 1}, Shared<int>{"stop", 0}};
-    views["main1"] += box("object1");
+    views["main1"] += box("object1") + clip("face", 1, boxes("mc", 1, 2, "data-length='3'"));
     views["zoom1"] += clip("bank", 1, boxes("mc", 1, 2, "data-length='3'"));
     views["main2"] +=
         clip("rod", 9,
@@ -21,6 +21,7 @@ class ComboLocks : public Workshop {
         clip("left", 3, box("mc")) + clip("right", 3, box("mc"));
     definition.rules = {{1, "main2", "rod", hit(1)}};
     definition.clips = {
+        {"main1", "face", {Lock{.part = Lock::Part::Face, .positions = {"d1", "d2"}}}},
         {"zoom1", "bank", {Lock{.part = Lock::Part::Dial, .positions = {"d1", "d2"}, .sounds = true}}},
         {"main2",
          "rod",
@@ -117,6 +118,19 @@ TEST_F(ComboLocks, TheBankStartsOverOnlyWhenNoClosedBoxIsWithinReach) {
     EXPECT_EQ(dials(), test.shown) << testing::PrintToString(test.turns) << " with " << test.open.size()
                                    << " boxes open";
   }
+}
+
+TEST_F(ComboLocks, TheRoomsPictureShowsTheKeptPositionsAndCannotBeTurned) {
+  play();
+  taps({"zoom1", "mc2", "backbtn"});
+  EXPECT_EQ(dials(), (std::vector<int>{1, 2}));
+  taps({"face.mc1", "face.mc2"});
+  EXPECT_EQ(dials(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(shared("d2"), 2) << "a tap on the picture turns nothing";
+  taps({"zoom1", "mc1", "backbtn"});
+  EXPECT_EQ(dials(), (std::vector<int>{2, 2})) << "shown again, it follows the close-up";
+  taps({"setbtn", "bck_btn"});
+  EXPECT_EQ(dials(), (std::vector<int>{1, 1})) << "play starts over at 1";
 }
 
 TEST_F(ComboLocks, EveryDialTapSoundsAndADialNeverWraps) {
