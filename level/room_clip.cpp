@@ -12,6 +12,15 @@ namespace level {
 using platform::Clip;
 using platform::Pointer;
 
+namespace {
+
+// The end page follows such a stage at once, or after only the score: its playing is the time to draw it.
+bool endsEscape(const Action& action) {
+  return action.verb == Action::Verb::Finish || action.verb == Action::Verb::Complete;
+}
+
+}  // namespace
+
 // A frame's actions run in the order they were added and end when one of them jumps. So on a frame between
 // two stages the clip arrives from the one, then restores past the other or else arms it. What each kind
 // binds for itself comes after all the stages.
@@ -28,7 +37,7 @@ RoomClip::RoomClip(Clip& clip, Room& room, const PlacedClip& placed)
     std::visit([&](const auto& trigger) { arm(stage, trigger); }, stage.trigger);
     holdInput(clip_, stage.inputOff());
     clip_.onFrame(stage.last, [this] { clip_.stop(); });
-    if (std::ranges::find(stage.then, Action::Verb::Finish, &Action::verb) != stage.then.end())
+    if (std::ranges::any_of(stage.then, endsEscape))
       clip_.onFrame(stage.rest + 1, [this] { room_.foreseeEnd(); });
     clip_.onFrame(stage.last, [this, &stage] {
       if (!isDone(stage)) room_.perform(stage.once);

@@ -93,11 +93,14 @@ std::shared_ptr<const Raster> RasterCache::ifReady(const Sprite& sprite) {
 void RasterCache::prepare(const std::vector<Sprite>& sprites) {
   const Lock lock(mutex_);
   wantsBeforeWishes_ = wants_;
+  ++lookAheads_;
   wishes_.clear();
   // Backwards, so that the likeliest counts as the most lately wanted.
   for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
     if (!sprite->rest.invertible()) continue;
-    if (EntryPtr entry = want(*sprite); !entry->started) wishes_.push_front(std::move(entry));
+    EntryPtr entry = want(*sprite);
+    entry->foreseenIn = lookAheads_;
+    if (!entry->started) wishes_.push_front(std::move(entry));
   }
   tasksWaiting_.notify_all();
 }
@@ -180,7 +183,9 @@ void RasterCache::drawBand(Lock& lock, Entry& entry, int firstRow, int rows) {
   entryAdvanced_.notify_all();
 }
 
-// Evicts what has not been wanted since then, oldest first. Returns whether the rest fits the budget.
+// Evicts what has not been wanted since then, oldest first, but what the last look-ahead named only after
+// all else: what a view shows once, as each frame of an animation drawn again sharp in an enlarged scene,
+// would otherwise crowd out the ways out drawn ahead. Returns whether the rest fits the budget.
 bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
   const auto budget = static_cast<std::size_t>(budgetInScreens * screen_.width * screen_.height * 4);
   std::size_t bytes = 0;
@@ -192,7 +197,9 @@ bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
     if (entry->ready && !held && entry->lastWanted <= wantedUpTo) stale.push_back(entry);
   }
   if (bytes <= budget) return true;
-  std::ranges::sort(stale, {}, &Entry::lastWanted);
+  std::ranges::sort(stale, {}, [this](const EntryPtr& entry) {
+    return std::pair(entry->foreseenIn == lookAheads_, entry->lastWanted);
+  });
   for (const EntryPtr& entry : stale) {
     bytes -= entry->bytes;
     entries_.erase(entry->key);

@@ -29,7 +29,7 @@ class RasterCache {
   std::shared_ptr<const Raster> ifReady(const Sprite& sprite);
   // Starts on these, in order and as far as the budget goes, in place of earlier wishes.
   void prepare(const std::vector<Sprite>& sprites);
-  // Drops what the budget has no room for and nobody holds.
+  // Drops what the budget has no room for and nobody holds, what the last look-ahead named last.
   void trim();
 
  private:
@@ -52,6 +52,7 @@ class RasterCache {
     bool ready = false;
     int bandsLeft = 0;
     std::uint64_t lastWanted = 0;
+    std::uint64_t foreseenIn = 0;  // the last look-ahead that named it
   };
   using EntryPtr = std::shared_ptr<Entry>;
   using Lock = std::unique_lock<std::mutex>;
@@ -77,8 +78,9 @@ class RasterCache {
   std::map<std::size_t, Rect> inkBoxes_;
   std::uint64_t wants_ = 0;  // so far; orders the entries by how lately they were wanted
   std::uint64_t wantsBeforeWishes_ = 0;
-  std::deque<Task> urgent_;  // for what is fetched
-  std::deque<Task> ahead_;   // for wishes that have started
+  std::uint64_t lookAheads_ = 0;  // so far
+  std::deque<Task> urgent_;       // for what is fetched
+  std::deque<Task> ahead_;        // for wishes that have started
   std::deque<EntryPtr> wishes_;
   std::size_t mostAhead_ = 1;
   std::size_t workersAhead_ = 0;

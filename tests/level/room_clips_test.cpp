@@ -100,21 +100,25 @@ TEST_F(RoomClips, ACoverHidesItsLinksUntilItIsTappedAway) {
   EXPECT_FALSE(canTap("btn"));
 }
 
+// Whether the way out ends the level or first shows the score, its playing is the time to draw the end.
 TEST_F(RoomClips, AnExitUnderWayLooksAheadToWhatFollowsTheLevel) {
   views["main1"] += clip("door", 30, box("mc"));
-  definition.clips = {{"main1", "door", {LevelExit{LevelExit::Form::Tap, {clue(1)}, 30}}}};
-  play();
-  const std::vector<platform::DrawingPtr> strip{platform::share({})};
-  runtime->stage.setSequel(strip);
-  taps({"main2", "main1"});
-  EXPECT_NE(runtime->stage.expected().back(), strip[0]) << "the door is only unlocked";
-  tap("mc");
-  wait(200);
-  EXPECT_EQ(label(), "main1");
-  EXPECT_THAT(runtime->stage.expected(),
-              testing::ElementsAre(game().art().playScreen, game().art().frames.at("main1"),
-                                   game().art().frames.at("end"), strip[0]))
-      << "the way out plays to its end in this view, then the end page, then the strip";
+  for (const Action& end : {finish(), complete()}) {
+    SCOPED_TRACE(end.verb == Action::Verb::Finish ? "finish" : "complete");
+    definition.clips = {{"main1", "door", {LevelExit{LevelExit::Form::Tap, {clue(1)}, 30, {}, {end}}}}};
+    play();
+    const std::vector<platform::DrawingPtr> strip{platform::share({})};
+    runtime->stage.setSequel(strip);
+    taps({"main2", "main1"});
+    EXPECT_NE(runtime->stage.expected().back(), strip[0]) << "the door is only unlocked";
+    tap("mc");
+    wait(200);
+    EXPECT_EQ(label(), "main1");
+    EXPECT_THAT(runtime->stage.expected(),
+                testing::ElementsAre(game().art().playScreen, game().art().frames.at("main1"),
+                                     game().art().frames.at("end"), strip[0]))
+        << "the way out plays to its end in this view, then the end page, then the strip";
+  }
 }
 
 TEST_F(RoomClips, AnInterruptedExitIsTappedAgainOrEndsTheLevelAtOnce) {

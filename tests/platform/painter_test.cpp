@@ -280,6 +280,26 @@ TEST_F(Painting, DrawingAheadBeyondTheBudgetAndAcrossResizesNeverShowsTheWrongVi
   }
 }
 
+// A view that shows a screen of new pictures on each frame, as an animation drawn again sharp in an
+// enlarged scene does, lets go of those before the way out that was drawn ahead.
+TEST_F(Painting, WhatWasDrawnAheadOutlastsWhatWasShownOnceSince) {
+  RasterCache cache;
+  cache.resize(width, height);
+  const auto screen = [&](int shade) {
+    return possibleSprites(*art.draw("<rect width='800' height='480' fill='rgb(0,0," + std::to_string(shade) +
+                                     ")'/><rect width='400' height='480'/>"))
+        .resting;
+  };
+  const std::vector<Sprite> next = screen(0);
+  cache.prepare(next);
+  ASSERT_TRUE(eventually([&] { return cache.ifReady(next.front()) != nullptr; }));
+  for (int frame = 1; frame <= 40; ++frame) {
+    cache.fetch(screen(frame));
+    cache.trim();
+  }
+  EXPECT_TRUE(cache.ifReady(next.front())) << "forty screens shown once have evicted the way out";
+}
+
 // A line one unit wide, enlarged twelve times: blurred from the raster at rest while it moves, then drawn
 // again where it stands, so that its middle is solid black across most of its twelve units.
 TEST_F(Painting, AnEnlargedPictureThatStandsStillIsDrawnAgainAtItsSize) {
