@@ -27,6 +27,11 @@ Puzzle dials(std::vector<int> targets, Condition clues, int solves, std::vector<
           .starts = {goTo(std::move(scene))}};
 }
 
+// A picture of the compass as its close-up left it: on its post, and on the lid of the box that it opens.
+SharedComboLock compassFace() {
+  return {.part = SharedComboLock::Part::Face, .positions = {"mcfrm"}};
+}
+
 // A ring that flashes round a button on every press, right or wrong, so a press is seen to land.
 PressLamps pressGlow(std::string prefix) {
   return {.prefix = std::move(prefix), .form = PressLamps::Played, .input = {2, 10}};
@@ -268,9 +273,9 @@ Definition level13() {
               {"main4", "gate", {ItemTarget{.flag = hit(23), .last = 5, .hint = Hint{}}}},
               {"main4", "suitcase", {Reveal{.watches = {solved(5)}}}},
               {"main4", "cubby", {drawer(7)}},
-              {"main4",
-               "compass",
-               {SharedComboLock{.part = SharedComboLock::Part::Face, .positions = {"mcfrm"}}}},
+              {"main4", "compass", {compassFace()}},
+              {"main4", "sunface", {compassFace()}},
+              {"zoom14", "sunface", {compassFace()}},
               {"zoom12",
                "dial",
                {SharedComboLock{.part = SharedComboLock::Part::Dial,
