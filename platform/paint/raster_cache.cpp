@@ -13,7 +13,7 @@ namespace {
 
 // A scene of many layers with several ways out fills about three screens; fewer than 16 left views
 // with many ways out to be drawn when tapped.
-constexpr double budgetInScreens = 16;
+constexpr double budgetInScreens = 15;
 constexpr unsigned mostWorkers = 4;  // each keeps fonts and scratch memory of its own
 // Bands let several workers share a picture that is wanted now, but each band reads the whole picture
 // again. What is drawn ahead has time, so it is drawn in one piece.
