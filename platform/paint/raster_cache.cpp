@@ -11,8 +11,8 @@
 namespace platform::paint {
 namespace {
 
-// A scene of many layers with several ways out fills about three screens; fewer than 16 left views
-// with many ways out to be drawn when tapped.
+// A scene of many layers with several ways out fills about three screens; fewer than 15 leave the
+// zooming courtyard's next view to be drawn when tapped, and each screen more costs 3.75 MiB at the peak.
 constexpr double budgetInScreens = 15;
 constexpr unsigned mostWorkers = 4;  // each keeps fonts and scratch memory of its own
 // Bands let several workers share a picture that is wanted now, but each band reads the whole picture
