@@ -22,6 +22,7 @@ using namespace std::chrono_literals;
 constexpr auto pauseInView = 300ms;
 constexpr platform::Millis frameTime = 16;
 constexpr int levelLoads = 100;
+constexpr auto lookAheadSettles = 1500ms;  // a scene's ways out take a few hundred ms to draw ahead
 
 double millisTaken(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -97,17 +98,23 @@ class Bench {
     }
   }
 
-  // The first round of loads fills the caches, and the growth after it is what counts.
+  // The first round of loads fills the caches, and the growth after it is what counts. Each figure is
+  // read once the painter's workers have drawn ahead what the room showed: a picture half drawn at the
+  // moment of reading would swing the figure by up to a screen either way.
   void reload(const std::vector<level::Definition>& levels) {
+    const auto settled = [] {
+      std::this_thread::sleep_for(lookAheadSettles);
+      return residentMebibytes();
+    };
     double before = 0;
     for (int load = 0; load < 2 * levelLoads; ++load) {
-      if (load == levelLoads) before = residentMebibytes();
+      if (load == levelLoads) before = settled();
       enterLevel(playthrough_, levels[load % levels.size()].number);
       show();
       playthrough_.finger().taps({"play_btn"});
       show();
     }
-    row("growth over 100 level loads", residentMebibytes() - before, "MiB", "0");
+    row("growth over 100 level loads", settled() - before, "MiB", "0");
   }
 
   // The game's own loop on real time. Without a display SDL polls instead of sleeping, which shows here.
