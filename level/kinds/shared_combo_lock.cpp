@@ -27,6 +27,16 @@ bool anyWithinReach(const RoomClip& room, const SharedComboLock& dials, const st
   });
 }
 
+// Stands each dial at its kept position, with a hand only where it turns.
+void showKept(const SharedComboLock& lock, RoomClip& room, bool turns) {
+  for (std::size_t index = 0; index < lock.positions.size(); ++index) {
+    Clip* mc = room.clip().child(lock.dial(index));
+    if (!mc) continue;
+    mc->gotoAndStop(room.shared(SharedComboLock::position(lock.positions[index])));
+    mc->handCursor = turns;
+  }
+}
+
 void turnDials(const SharedComboLock& lock, RoomClip& room) {
   // Whether the dials turn is settled as they are shown.
   const auto turns = std::make_shared<bool>(false);
@@ -37,12 +47,7 @@ void turnDials(const SharedComboLock& lock, RoomClip& room) {
     if (*turns && !boxes.empty() && !anyWithinReach(room, lock, boxes)) {
       for (const std::string& name : lock.positions) room.shared(SharedComboLock::position(name)) = 1;
     }
-    for (std::size_t index = 0; index < lock.positions.size(); ++index) {
-      Clip* mc = room.clip().child(lock.dial(index));
-      if (!mc) continue;
-      mc->gotoAndStop(room.shared(SharedComboLock::position(lock.positions[index])));
-      mc->handCursor = *turns;
-    }
+    showKept(lock, room, *turns);
   });
   room.onPart(Pointer::Tap, 1, [&lock, &room, turns](Clip& mc) {
     for (std::size_t index = 0; index < lock.positions.size() && *turns; ++index) {
@@ -50,15 +55,6 @@ void turnDials(const SharedComboLock& lock, RoomClip& room) {
       if (lock.sounds) room.sound(Sound::Button);
       mc.nextFrame();
       room.shared(SharedComboLock::position(lock.positions[index])) = mc.frame();
-    }
-  });
-}
-
-void showFaces(const SharedComboLock& face, RoomClip& room) {
-  room.onFrame(1, [&face, &room] {
-    for (std::size_t index = 0; index < face.positions.size(); ++index) {
-      if (Clip* mc = room.clip().child(face.dial(index)))
-        mc->gotoAndStop(room.shared(SharedComboLock::position(face.positions[index])));
     }
   });
 }
@@ -115,7 +111,7 @@ Stages SharedComboLock::stages(const Spelling&) const {
 void SharedComboLock::layOut(RoomClip& room, std::span<const ClipStage>) const {
   if (part == Part::Dial) turnDials(*this, room);
   if (part == Part::Lever) pullLever(*this, room);
-  if (part == Part::Face) showFaces(*this, room);
+  if (part == Part::Face) room.onFrame(1, [this, &room] { showKept(*this, room, false); });
 }
 
 std::vector<SharedComboLock::Served> SharedComboLock::serves(const Definition& definition) const {
@@ -142,8 +138,6 @@ void SharedComboLock::check(KindCheck& check) const {
   for (const std::string& name : positions) check.requireDeclared({Condition::is(position(name), 1)});
   if (part == Part::Face) {
     check.require(!positions.empty(), "shows no position");
-    for (std::size_t index = 0; index < positions.size(); ++index)
-      check.require(check.clip().child(dial(index)) != nullptr, "has no " + dial(index));
     return;
   }
   if (part != Part::Dial) check.require(flag.has_value(), "has no flag");
@@ -177,11 +171,11 @@ void SharedComboLock::check(KindCheck& check) const {
 
 Parts SharedComboLock::parts() const {
   if (part == Part::Box) return {.touched = {"mc"}};
-  Parts parts;
-  if (part == Part::Dial) {
-    for (std::size_t index = 0; index < positions.size(); ++index) parts.touched.push_back(dial(index));
-  }
-  return parts;
+  if (part == Part::Lever) return {};
+  std::vector<std::string> dials;
+  for (std::size_t index = 0; index < positions.size(); ++index) dials.push_back(dial(index));
+  // A bank's dials are turned; a face's are only shown.
+  return part == Part::Dial ? Parts{.touched = dials} : Parts{.shown = dials};
 }
 
 }  // namespace level
