@@ -20,6 +20,9 @@ constexpr unsigned mostWorkers = 4;  // each keeps fonts and scratch memory of i
 constexpr int pixelsPerBand = 128 * 1024;
 constexpr double longestSide = 16'384;  // Cairo's images end at twice that
 constexpr std::size_t mostInkBoxes = 20'000;
+// Fonts are let go of only after this many tasks: looking them up again takes a few ms, which a clock
+// that ticks each second would otherwise pay on every tick.
+constexpr int tasksBetweenReleases = 8;
 // What stands this close may slide in next, so it is drawn in good time.
 constexpr Rect wings{-stageArea.width, -stageArea.height, 3 * stageArea.width, 3 * stageArea.height};
 
@@ -210,17 +213,20 @@ bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
 
 void RasterCache::work(const std::stop_token& stop) {
   Lock lock(mutex_);
+  int tasksDone = 0;  // since the fonts were last let go of
   const auto anyWork = [this] {
     return !urgent_.empty() || (workersAhead_ < mostAhead_ && (!ahead_.empty() || !wishes_.empty()));
   };
   while (!stop.stop_requested()) {
     // Between bursts of drawing, which is when what a worker keeps is least missed.
-    if (!anyWork()) {
+    if (!anyWork() && tasksDone >= tasksBetweenReleases) {
+      tasksDone = 0;
       lock.unlock();
       releaseFonts();
       lock.lock();
     }
     if (!tasksWaiting_.wait(lock, stop, anyWork)) break;
+    ++tasksDone;
     if (!urgent_.empty()) {
       const Task task = std::move(urgent_.front());
       urgent_.pop_front();
