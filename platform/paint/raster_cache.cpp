@@ -20,9 +20,11 @@ constexpr unsigned mostWorkers = 4;  // each keeps fonts and scratch memory of i
 constexpr int pixelsPerBand = 128 * 1024;
 constexpr double longestSide = 16'384;  // Cairo's images end at twice that
 constexpr std::size_t mostInkBoxes = 20'000;
-// Fonts are let go of only after this many tasks: looking them up again takes a few ms, which a clock
-// that ticks each second would otherwise pay on every tick.
+// Looking fonts up again takes a few ms, which a clock that ticks each second would pay on every tick if
+// each worker gave its fonts back after each task. A worker gives them back once it has done this many
+// tasks, or once nothing has been drawn for the pause: the longest a tick ever waits for the next.
 constexpr int tasksBetweenReleases = 8;
+constexpr auto pauseBeforeRelease = std::chrono::milliseconds(1200);
 // What stands this close may slide in next, so it is drawn in good time.
 constexpr Rect wings{-stageArea.width, -stageArea.height, 3 * stageArea.width, 3 * stageArea.height};
 
@@ -211,22 +213,34 @@ bool RasterCache::makeRoom(std::uint64_t wantedUpTo) {
   return false;
 }
 
+bool RasterCache::anyWork() const {
+  return !urgent_.empty() || (workersAhead_ < mostAhead_ && (!ahead_.empty() || !wishes_.empty()));
+}
+
+// Waits until there is work, or until no worker has taken a task for the pause, which it returns.
+bool RasterCache::drawingPaused(Lock& lock, const std::stop_token& stop) {
+  while (!anyWork() && !stop.stop_requested()) {
+    const auto pausedAt = lastTaskTaken_ + pauseBeforeRelease;
+    if (std::chrono::steady_clock::now() >= pausedAt) return true;
+    tasksWaiting_.wait_until(lock, stop, pausedAt, [this] { return anyWork(); });
+  }
+  return false;
+}
+
 void RasterCache::work(const std::stop_token& stop) {
   Lock lock(mutex_);
-  int tasksDone = 0;  // since the fonts were last let go of
-  const auto anyWork = [this] {
-    return !urgent_.empty() || (workersAhead_ < mostAhead_ && (!ahead_.empty() || !wishes_.empty()));
-  };
+  int tasksDone = 0;  // since the fonts were last given back
   while (!stop.stop_requested()) {
     // Between bursts of drawing, which is when what a worker keeps is least missed.
-    if (!anyWork() && tasksDone >= tasksBetweenReleases) {
+    if (tasksDone > 0 && !anyWork() && (tasksDone >= tasksBetweenReleases || drawingPaused(lock, stop))) {
       tasksDone = 0;
       lock.unlock();
       releaseFonts();
       lock.lock();
     }
-    if (!tasksWaiting_.wait(lock, stop, anyWork)) break;
+    if (!tasksWaiting_.wait(lock, stop, [this] { return anyWork(); })) break;
     ++tasksDone;
+    lastTaskTaken_ = std::chrono::steady_clock::now();
     if (!urgent_.empty()) {
       const Task task = std::move(urgent_.front());
       urgent_.pop_front();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -67,6 +68,8 @@ class RasterCache {
   Rect reducedScreen(double detail) const;
   int glowRadius(const Entry& entry) const;
   bool makeRoom(std::uint64_t wantedUpTo);
+  bool anyWork() const;
+  bool drawingPaused(Lock& lock, const std::stop_token& stop);
   void work(const std::stop_token& stop);
 
   std::mutex mutex_;
@@ -84,6 +87,7 @@ class RasterCache {
   std::deque<EntryPtr> wishes_;
   std::size_t mostAhead_ = 1;
   std::size_t workersAhead_ = 0;
+  std::chrono::steady_clock::time_point lastTaskTaken_;  // by any worker
   std::vector<std::jthread> workers_;
 };
 

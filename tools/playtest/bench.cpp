@@ -1,5 +1,7 @@
 #include "tools/playtest/bench.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
@@ -22,7 +24,8 @@ using namespace std::chrono_literals;
 constexpr auto pauseInView = 300ms;
 constexpr platform::Millis frameTime = 16;
 constexpr int levelLoads = 100;
-constexpr auto lookAheadSettles = 1500ms;  // a scene's ways out take a few hundred ms to draw ahead
+// A scene's ways out take a few hundred ms to draw ahead, and the workers give their fonts back 1.2 s later.
+constexpr auto lookAheadSettles = 3000ms;
 
 double millisTaken(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -99,11 +102,16 @@ class Bench {
   }
 
   // The first round of loads fills the caches, and the growth after it is what counts. Each figure is
-  // read once the painter's workers have drawn ahead what the room showed: a picture half drawn at the
-  // moment of reading would swing the figure by up to a screen either way.
+  // read once the painter's workers have drawn ahead what the room showed and gone idle: a picture half
+  // drawn at the moment of reading would swing the figure by up to a screen either way, and the fonts
+  // that a worker keeps by a few MiB. What the allocator holds free is handed back first, since each
+  // thread's heap keeps up to a few MiB of it, more or less as its last pictures happened to fall.
   void reload(const std::vector<level::Definition>& levels) {
     const auto settled = [] {
       std::this_thread::sleep_for(lookAheadSettles);
+#ifdef __GLIBC__
+      malloc_trim(0);
+#endif
       return residentMebibytes();
     };
     double before = 0;
