@@ -22,7 +22,8 @@ constexpr double longestSide = 16'384;  // Cairo's images end at twice that
 constexpr std::size_t mostInkBoxes = 20'000;
 // Looking fonts up again takes a few ms, which a clock that ticks each second would pay on every tick if
 // each worker gave its fonts back after each task. A worker gives them back once it has done this many
-// tasks, or once nothing has been drawn for the pause: the longest a tick ever waits for the next.
+// tasks, or once nothing has been drawn for the pause, a little longer than a clock's tick waits for the
+// next.
 constexpr int tasksBetweenReleases = 8;
 constexpr auto pauseBeforeRelease = std::chrono::milliseconds(1200);
 // What stands this close may slide in next, so it is drawn in good time.
